@@ -1,0 +1,54 @@
+#pragma once
+// Reader for the word list, with the lookup rules of the Windows profile functions.
+// Everything it hands out is Windows-1251 bytes, whatever encoding the file was saved in.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// How the file on disk was encoded; the reader converts all of them to Windows-1251.
+enum class FileEncoding { Cp1251, Utf8, Utf8Bom, Utf16LeBom };
+
+class IniFile {
+public:
+    // Parses raw file bytes (any supported encoding).
+    static IniFile Parse(std::string_view fileBytes);
+    // Reads and parses a file; nullopt when it cannot be opened or read (error gets a reason).
+    static std::optional<IniFile> Load(const std::string& path, std::string* error = nullptr);
+
+    // Value of key in section, or "" when either is missing (the empty default).
+    std::string ReadString(std::string_view section, std::string_view key) const;
+    // Every key name of the section that has '=', in file order, duplicates included.
+    std::vector<std::string> ReadKeys(std::string_view section) const;
+    // True when a section of that name exists (first one wins).
+    bool HasSection(std::string_view section) const;
+    // Section names in file order (first occurrence only).
+    std::vector<std::string> Sections() const;
+    FileEncoding Encoding() const { return encoding_; }
+
+    struct Entry {
+        std::string name;   // key name, trimmed
+        std::string value;  // value, trimmed, quotes dropped, cut to 2047 bytes
+        bool hasEquals = false;
+        int line = 0;       // 1-based line in the file
+    };
+    struct Section {
+        std::string name;
+        int line = 0;
+        std::vector<Entry> entries;
+    };
+    // Sections that a lookup can reach (duplicates of an earlier section are dropped).
+    const std::vector<Section>& AllSections() const { return sections_; }
+
+private:
+    std::vector<Section> sections_;
+    FileEncoding encoding_ = FileEncoding::Cp1251;
+};
+
+// Case-insensitive comparison of Windows-1251 names (Cyrillic, Ё/ё included).
+bool NamesEqual(std::string_view a, std::string_view b);
+
+}  // namespace core

@@ -1,0 +1,49 @@
+#pragma once
+// Where the word list lies, its marker, and how the words of a run are drawn from it.
+
+#include <optional>
+#include <string>
+
+#include "IniFile.h"
+#include "Random.h"
+
+namespace core {
+
+inline constexpr char kVocabularyFileName[] = "vocabulary.ini";
+inline constexpr char kMarkerSection[] = "\xC3\xEB\xE0\xE2\xED\xEE\xE5";          // "Главное"
+inline constexpr char kMarkerKey[] = "\xC8\xE3\xF0\xE0 -\xD1\xFB\xF0\xEE\xEA\xEE\xF2-";  // "Игра -Сырокот-"
+inline constexpr int kWordSections = 30;
+inline constexpr int kWordsPerSection = 50;
+
+// Folder of the executable (with or without a trailing separator) + "vocabulary.ini".
+std::string MakeVocabularyPath(const std::string& programDir);
+
+// True when section "Главное" lists the key "Игра -Сырокот-".
+bool MarkerCheck(const IniFile& file);
+// Value of key (r mod 50 + 1) in section "1".
+std::string FirstWord(const IniFile& file, int r);
+// The word of a new round from section s + 1 (s = rand() mod 30 drawn by the caller);
+// draws rand() mod count itself when the section has words.
+std::string PickNewWord(const IniFile& file, int s, RandomSource& rng);
+
+// A round never starts without a word: when a draw from section `section` (1..30) gave empty
+// text, choose among that section's non-empty words (one more draw), else the next section
+// (cyclically through 1..30) that has one. Empty when the whole file holds no word.
+std::string FallbackWord(const IniFile& file, int section, RandomSource& rng);
+
+struct FirstWordResult {
+    enum class Status { Ok, FileMissing, MarkerMissing, NoWords };
+    Status status = Status::FileMissing;
+    std::string word;  // set when Ok
+};
+// The first word of a run: draws r first, then opens the file at path, checks the marker,
+// reads FirstWord (falling back as above when it is empty) and closes the file.
+FirstWordResult DrawFirstWord(const std::string& path, RandomSource& rng);
+
+// The word of a new round from section s + 1; nullopt (keep the previous word) when the file is
+// missing or unreadable or holds no word at all.
+std::optional<std::string> DrawNewWord(const std::string& path, int s, RandomSource& rng);
+
+bool FileExists(const std::string& path);
+
+}  // namespace core
