@@ -1,0 +1,34 @@
+#include "Region.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace window {
+
+QRegion CreateRegionFromBitmap(const QImage& picture, int keyColour, int tolerance) {
+    // Uniting run by run is quadratic; collect the runs and hand them over in one call.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<QRect> runs;
+    runs.reserve(static_cast<std::size_t>(rgb.height()) * 4);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = line[x];
+            const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+            const bool kept = std::abs(packed - keyColour) > tolerance;
+            if (kept && start < 0) {
+                start = x;
+            } else if (!kept && start >= 0) {
+                runs.emplace_back(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+        if (start >= 0) runs.emplace_back(start, y, rgb.width() - start, 1);
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
+}  // namespace window
