@@ -2,9 +2,11 @@
 // Reader for the word list, with the lookup rules of the Windows profile functions.
 // Everything it hands out is Windows-1251 bytes, whatever encoding the file was saved in.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace core {
@@ -14,9 +16,13 @@ enum class FileEncoding { Cp1251, Utf8, Utf8Bom, Utf16LeBom };
 
 class IniFile {
 public:
+    // Load refuses larger files: a word list is a few dozen kilobytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+
     // Parses raw file bytes (any supported encoding).
     static IniFile Parse(std::string_view fileBytes);
-    // Reads and parses a file; nullopt when it cannot be opened or read (error gets a reason).
+    // Reads and parses a regular file; nullopt when it cannot be opened or read, is a directory,
+    // a pipe or a device, or is larger than kMaxFileBytes (error then gets the reason).
     static std::optional<IniFile> Load(const std::string& path, std::string* error = nullptr);
 
     // Value of key in section, or "" when either is missing (the empty default).
@@ -44,7 +50,10 @@ public:
     const std::vector<Section>& AllSections() const { return sections_; }
 
 private:
+    const Section* Find(std::string_view section) const;
+
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> index_;  // case-folded name -> sections_ index
     FileEncoding encoding_ = FileEncoding::Cp1251;
 };
 

@@ -10,6 +10,8 @@ namespace core {
 std::string Cp1251ToUtf8(std::string_view cp1251);
 // UTF-8 to Windows-1251; a character without a Windows-1251 form becomes '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
+// UTF-16LE (without its BOM) to Windows-1251; unconvertible or malformed characters become '?'.
+std::string Utf16LeToCp1251(std::string_view utf16le);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 

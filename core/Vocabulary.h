@@ -37,13 +37,15 @@ struct FirstWordResult {
     std::string word;  // set when Ok
 };
 // The first word of a run: draws r first, then opens the file at path, checks the marker,
-// reads FirstWord (falling back as above when it is empty) and closes the file.
+// reads FirstWord (falling back as above when it is empty) and closes the file. A file that is
+// there but cannot be read counts as one without the marker: the game calls it damaged.
 FirstWordResult DrawFirstWord(const std::string& path, RandomSource& rng);
 
 // The word of a new round from section s + 1; nullopt (keep the previous word) when the file is
 // missing or unreadable or holds no word at all.
 std::optional<std::string> DrawNewWord(const std::string& path, int s, RandomSource& rng);
 
+// True when something other than a folder is at path (the start-up presence check).
 bool FileExists(const std::string& path);
 
 }  // namespace core
