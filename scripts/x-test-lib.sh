@@ -1,0 +1,147 @@
+# Shared by the end-to-end tests: a private X server (and window manager), the game copied with a
+# word list into a temporary folder, and small helpers around xdotool. Source it from bash.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display with a black root window and exports DISPLAY.
+start_x() {
+    local n
+    for n in $(seq 90 189); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp -br >"$E2E_TMP/xvfb.log" 2>&1 &
+        local pid=$!
+        E2E_PIDS+=("$pid")
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+    done
+    fail "no X server could be started"
+}
+
+# Starts openbox and waits until it manages the screen.
+start_wm() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    local i
+    for i in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# Copies the game into a fresh folder; with a word list file as $1, puts it beside the game.
+install_game() {
+    GAME_DIR="$E2E_TMP/game"
+    mkdir -p "$GAME_DIR"
+    cp "$SYROKOT_BIN" "$GAME_DIR/syrokot"
+    if [ $# -gt 0 ] && [ -n "$1" ]; then cp "$1" "$GAME_DIR/vocabulary.ini"; fi
+}
+
+# Starts the game from another working folder, so it must find its words beside itself.
+start_game() {
+    mkdir -p "$E2E_TMP/elsewhere"
+    (cd "$E2E_TMP/elsewhere" && exec "$GAME_DIR/syrokot") >"$E2E_TMP/game.log" 2>&1 &
+    GAME_PID=$!
+    E2E_PIDS+=("$GAME_PID")
+}
+
+# Waits for a visible window of the game with the given exact title; prints its id.
+wait_window() {
+    local title=$1 timeout=${2:-10} i id
+    for i in $(seq 1 $((timeout * 20))); do
+        id=$(xdotool search --onlyvisible --pid "$GAME_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for window '$title'"
+        sleep 0.05
+    done
+    fail "no window '$title' within ${timeout}s"
+}
+
+# Waits for the game's main window (the one of 840 x 652); prints its id.
+wait_main_window() {
+    local i id w h
+    for i in $(seq 1 200); do
+        for id in $(xdotool search --onlyvisible --pid "${GAME_PID}" --name . 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
+            if [ "${WIDTH:-0}" = 840 ] && [ "${HEIGHT:-0}" = 652 ]; then echo "$id"; return 0; fi
+        done
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
+        sleep 0.05
+    done
+    fail "the game's main window did not show"
+}
+
+# Sets X and Y to the screen position of a window's top-left corner.
+window_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
+}
+
+# Waits up to $1 seconds for the game to end; prints its exit status.
+wait_exit() {
+    local timeout=$1 i
+    for i in $(seq 1 $((timeout * 20))); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            local status=0
+            wait "$GAME_PID" || status=$?
+            echo "$status"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "the game did not end within ${timeout}s"
+}
+
+# Clicks the screen at (x, y).
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# The colour of one screen pixel as "r,g,b".
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# Writes a word list with the marker; $1 is the file, the rest are "SECTION=WORD" pairs that fill
+# every key 1..50 of that section with WORD. Text is given in UTF-8 and written in Windows-1251.
+write_word_list() {
+    local file=$1; shift
+    {
+        printf '[Главное]\nИгра -Сырокот-=\n'
+        local pair section word k
+        for pair in "$@"; do
+            section=${pair%%=*}; word=${pair#*=}
+            printf '[%s]\n' "$section"
+            for k in $(seq 1 50); do printf '%s=%s\n' "$k" "$word"; done
+        done
+    } | iconv -f UTF-8 -t CP1251 >"$file"
+}
+
+# Letter button centres, relative to the window, by letter (UTF-8).
+letter_position() {
+    local letters="АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ" lefts=(5 50 95 140 185 232 280 325 370 415 460)
+    local tops=(5 48 95) i
+    for i in $(seq 0 32); do
+        if [ "${letters:$i:1}" = "$1" ]; then
+            LX=$((215 + lefts[i % 11] + 20)); LY=$((460 + tops[i / 11] + 20)); return 0
+        fi
+    done
+    fail "no button for letter $1"
+}
