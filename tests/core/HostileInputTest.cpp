@@ -1,0 +1,141 @@
+// Word lists that are broken on purpose: the reader must answer soundly or refuse clearly,
+// and never crash or hang.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "TestSupport.h"
+#include "Vocabulary.h"
+
+using core::IniFile;
+using testing_support::ScriptedRandom;
+using testing_support::TempDir;
+using testing_support::W;
+
+namespace {
+
+// A random source for the fuzz cases, where the numbers themselves do not matter.
+class CountingRandom final : public core::RandomSource {
+public:
+    int Next() override { return next_++; }
+
+private:
+    int next_ = 0;
+};
+
+void ExpectSoundLookups(const IniFile& ini) {
+    for (const IniFile::Section& section : ini.AllSections()) {
+        EXPECT_TRUE(ini.HasSection(section.name));
+        for (const std::string& key : ini.ReadKeys(section.name)) {
+            const std::string value = ini.ReadString(section.name, key);
+            EXPECT_LE(value.size(), 2047u);
+            EXPECT_EQ(value.find_first_of("\r\n"), std::string::npos);
+            EXPECT_EQ(key.find_first_of("\r\n"), std::string::npos);
+        }
+    }
+    core::MarkerCheck(ini);
+    CountingRandom rng;
+    for (int s = 0; s < 30; ++s)
+        if (core::PickNewWord(ini, s, rng).empty())
+            core::FallbackWord(ini, s + 1, rng);
+}
+
+TEST(HostileInput, RandomBytesGiveSoundLookups) {
+    // Bytes that mean something to the reader come up far more often than chance would have it.
+    static const char special[] = "[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8";
+    const std::string alphabet =
+        std::string(special, sizeof special - 1) + "0123456789sk" + W("ГлавноеИгра -Сырокот-");
+    std::mt19937 gen(20240517);
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 3000)(gen);
+        std::string bytes(length, '\0');
+        for (char& b : bytes)
+            b = gen() % 3 == 0 ? static_cast<char>(gen())
+                               : alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(gen)];
+        SCOPED_TRACE(round);
+        ExpectSoundLookups(IniFile::Parse(bytes));
+    }
+}
+
+TEST(HostileInput, HugeLinesAreCutNotFeared) {
+    const std::string huge(3'000'000, 'x');
+    const IniFile ini = IniFile::Parse("[s]\nk=" + huge + "\n" + huge + "\n[" + huge + "\nj=v\n");
+    EXPECT_EQ(ini.ReadString("s", "k"), huge.substr(0, 2047));
+    EXPECT_EQ(ini.ReadString(huge, "j"), "v");
+    EXPECT_EQ(ini.ReadKeys("s"), std::vector<std::string>{"k"});
+}
+
+TEST(HostileInput, NulBytesAreOrdinaryCharacters) {
+    const IniFile ini = IniFile::Parse(std::string("[s\0t]\nk=a\0b\n\0=c\n", 18));
+    EXPECT_EQ(ini.ReadString(std::string("s\0t", 3), "k"), std::string("a\0b", 3));
+    EXPECT_EQ(ini.ReadString(std::string("s\0t", 3), std::string("\0", 1)), "c");
+}
+
+TEST(HostileInput, ManySectionsStayFast) {
+    std::string text;
+    for (int i = 0; i < 200'000; ++i)
+        text += "[" + std::to_string(i % 100'000) + "]\n1=w" + std::to_string(i) + "\n";
+    const IniFile ini = IniFile::Parse(text);
+    EXPECT_EQ(ini.AllSections().size(), 100'000u);
+    EXPECT_EQ(ini.ReadString("99999", "1"), "w99999");
+    ScriptedRandom rng({0});
+    EXPECT_EQ(core::PickNewWord(ini, 29, rng), "w30");
+}
+
+TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir.Path("folder"));
+    ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+    {
+        // Fifty megabytes of zeros, without writing them: the size alone turns the file away.
+        const std::string big = dir.Write("big", "");
+        ASSERT_EQ(truncate(big.c_str(), 50'000'000), 0);
+    }
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"missing", "No such file or directory"},
+        {"folder", "is a directory"},
+        {"pipe", "is not a regular file"},
+        {"big", "is larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(IniFile::Load(dir.Path(c.name), &error));
+        EXPECT_EQ(error, c.reason);
+        ScriptedRandom rng({0});
+        EXPECT_EQ(core::DrawNewWord(dir.Path(c.name), 0, rng), std::nullopt);
+    }
+    // A file that is there but cannot be read is damaged, as far as the game is concerned.
+    for (const char* name : {"pipe", "big"}) {
+        ScriptedRandom rng({0});
+        EXPECT_EQ(core::DrawFirstWord(dir.Path(name), rng).status,
+                  core::FirstWordResult::Status::MarkerMissing)
+            << name;
+    }
+}
+
+TEST(HostileInput, AFileJustBelowTheLimitIsRead) {
+    const TempDir dir;
+    std::string text = W("[Главное]\nИгра -Сырокот-=\n[1]\n");
+    while (text.size() < IniFile::kMaxFileBytes - 16)
+        text += "k=v\n";
+    text += "1=END\n";
+    ASSERT_LE(text.size(), IniFile::kMaxFileBytes);
+    const std::string path = dir.Write("vocabulary.ini", text);
+    ScriptedRandom rng({0});
+    const core::FirstWordResult result = core::DrawFirstWord(path, rng);
+    EXPECT_EQ(result.status, core::FirstWordResult::Status::Ok);
+    EXPECT_EQ(result.word, "END");
+}
+
+}  // namespace

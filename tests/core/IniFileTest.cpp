@@ -1,0 +1,164 @@
+// The word list reader: the lookup rules of the Windows profile functions, and the encodings
+// a word list may be saved in.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "IniFile.h"
+#include "TestSupport.h"
+
+using core::FileEncoding;
+using core::IniFile;
+using testing_support::W;
+
+namespace {
+
+struct LookupCase {
+    const char* rule;
+    std::string file;  // UTF-8 here, saved as Windows-1251
+    std::string section;
+    std::string key;
+    std::string expected;
+};
+
+TEST(IniFileLookup, FollowsTheProfileRules) {
+    const std::string longValue(3000, 'A');
+    const std::string exactValue(2047, 'B');
+    const std::vector<LookupCase> cases = {
+        {"a lone CR ends a line", "[s]\rk=v\rj=w", "s", "j", "w"},
+        {"a run of CR and LF is one line end", "[s]\r\n\r\n\nk=v\n\r\nj=w\r\n", "s", "k", "v"},
+        {"blanks around a line are trimmed", " \t[ s ] \v\r\n \f k = v \t\v\f\r\n", "s", "k", "v"},
+        {"blanks inside a value are kept", "[s]\nk = a  b \n", "s", "k", "a  b"},
+        {"text after ] is ignored", "[s] trailing ]text\nk=v\n", "s", "k", "v"},
+        {"a header without ] still opens its section", "[ s \nk=v\n", "s", "k", "v"},
+        {"a line splits at the first =", "[s]\nk=a=b\n", "s", "k", "a=b"},
+        {"a name is trimmed on the right", "[s]\nk \t=v\n", "s", "k", "v"},
+        {"a line without = has no value", "[s]\nk\n", "s", "k", ""},
+        {"a line without = is the first of its name", "[s]\nk\nk=v\n", "s", "k", ""},
+        {"a name beginning with ; cannot be looked up", "[s]\n;k=v\n", "s", ";k", ""},
+        {"# is an ordinary character", "[s]\n#k=v\n", "s", "#k", "v"},
+        {"there are no inline comments", "[s]\nk=v ;c\n", "s", "k", "v ;c"},
+        {"a missing key gives the empty default", "[s]\nk=v\n", "s", "j", ""},
+        {"a missing section gives the empty default", "[s]\nk=v\n", "t", "k", ""},
+        {"lines before the first header belong to no section", "k=v\n[s]\n", "", "k", ""},
+        {"section names ignore case", "[Главное]\nk=v\n", "гЛАВНОЕ", "k", "v"},
+        {"key names ignore case", "[s]\nИгра -Сырокот-=v\n", "s", "иГРА -сЫРОКОТ-", "v"},
+        {"Ё and ё are one letter in names", "[Ёж]\nЁлка=v\n", "ёЖ", "ёЛКА", "v"},
+        {"Е and Ё are different letters in names", "[s]\nЕлка=v\n", "s", "Ёлка", ""},
+        {"Latin names ignore case", "[Abc]\nKey=v\n", "aBC", "KEY", "v"},
+        {"only the first section of a name is read", "[s]\nk=1\n[S]\nk=2\nj=3\n", "s", "j", ""},
+        {"the first section of a name keeps its value", "[s]\nk=1\n[S]\nk=2\n", "s", "k", "1"},
+        {"the first key of a name wins", "[s]\nk=1\nK=2\n", "s", "k", "1"},
+        {"double quotes around a value are dropped", "[s]\nk=\" v \"\n", "s", "k", " v "},
+        {"single quotes around a value are dropped", "[s]\nk='v'\n", "s", "k", "v"},
+        {"two quotes make an empty value", "[s]\nk=\"\"\n", "s", "k", ""},
+        {"a lone quote stays", "[s]\nk=\"\n", "s", "k", "\""},
+        {"different quotes stay", "[s]\nk=\"v'\n", "s", "k", "\"v'"},
+        {"a quote only at the start stays", "[s]\nk=\"v\n", "s", "k", "\"v"},
+        {"a value longer than 2047 bytes is cut", "[s]\nk=" + longValue + "\n", "s", "k",
+         longValue.substr(0, 2047)},
+        {"a value of 2047 bytes stays whole", "[s]\nk=" + exactValue + "\n", "s", "k", exactValue},
+        {"quotes go before the cut", "[s]\nk=\"" + exactValue + "\"\n", "s", "k", exactValue},
+        {"an empty section name is a name", "[]\nk=v\n", "", "k", "v"},
+        {"Cyrillic values come back as Windows-1251", "[1]\n1=КОТ\n", "1", "1", "КОТ"},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const IniFile ini = IniFile::Parse(W(c.file));
+        EXPECT_EQ(ini.ReadString(W(c.section), W(c.key)), W(c.expected));
+    }
+}
+
+TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {
+    const IniFile ini = IniFile::Parse(W("[s]\nb=1\nnovalue\n;hidden=2\na=3\nB=4\n=5\n #x=6\n[t]\nz=1\n"));
+    EXPECT_EQ(ini.ReadKeys("S"), (std::vector<std::string>{"b", "a", "B", "", "#x"}));
+    EXPECT_TRUE(ini.ReadKeys("missing").empty());
+}
+
+TEST(IniFileKeys, RepeatedSectionAddsNoKeys) {
+    const IniFile ini = IniFile::Parse("[s]\na=1\n[x]\n[S]\nb=2\n");
+    EXPECT_EQ(ini.ReadKeys("s"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"s", "x"}));
+    EXPECT_TRUE(ini.HasSection("X"));
+    EXPECT_FALSE(ini.HasSection("y"));
+}
+
+TEST(IniFileEntries, KeepLinesAsAnEditorNumbersThem) {
+    const IniFile ini = IniFile::Parse("; top\r\n[s]\r\n\r\na=1\rb\n\nc=2\n");
+    ASSERT_EQ(ini.AllSections().size(), 1u);
+    const IniFile::Section& s = ini.AllSections()[0];
+    EXPECT_EQ(s.line, 2);
+    ASSERT_EQ(s.entries.size(), 3u);
+    EXPECT_EQ(s.entries[0].line, 4);
+    EXPECT_EQ(s.entries[1].line, 5);
+    EXPECT_FALSE(s.entries[1].hasEquals);
+    EXPECT_EQ(s.entries[2].line, 7);
+}
+
+TEST(NamesEqual, FoldsTheCaseOfEveryWindows1251Letter) {
+    struct Pair {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Pair pairs[] = {
+        {"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "абвгдежзийклмнопрстуфхцчшщъыьэюя", true},
+        {"Ё", "ё", true},         {"Е", "Ё", false},      {"е", "ё", false},
+        {"ҐЄІЇЎЈЅЂЃЉЊЌЋЏ", "ґєіїўјѕђѓљњќћџ", true},
+        {"ABCXYZ", "abcxyz", true}, {"«", "»", false},    {"1", "01", false},
+        {"кот", "кит", false},    {"", "", true},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(p.a) + " / " + p.b);
+        EXPECT_EQ(core::NamesEqual(W(p.a), W(p.b)), p.equal);
+    }
+}
+
+// The same little word list in each encoding the reader accepts.
+TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
+    const std::string utf8 = "[Главное]\r\nИгра -Сырокот-=\r\n[1]\r\n1=ЁЖИК\r\n2=КОТ\r\n";
+    const std::string utf16 = "\xFF\xFE" + testing_support::Utf16Le(utf8);
+    struct Saved {
+        const char* name;
+        std::string bytes;
+        FileEncoding encoding;
+    };
+    const Saved files[] = {
+        {"Windows-1251", W(utf8), FileEncoding::Cp1251},
+        {"UTF-8", utf8, FileEncoding::Utf8},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8, FileEncoding::Utf8Bom},
+        {"UTF-16LE with BOM", utf16, FileEncoding::Utf16LeBom},
+    };
+    for (const Saved& f : files) {
+        SCOPED_TRACE(f.name);
+        const IniFile ini = IniFile::Parse(f.bytes);
+        EXPECT_EQ(ini.Encoding(), f.encoding);
+        EXPECT_EQ(ini.ReadString("1", "1"), W("ЁЖИК"));
+        EXPECT_EQ(ini.ReadString("1", "2"), W("КОТ"));
+        EXPECT_EQ(ini.ReadKeys(W("главное")), (std::vector<std::string>{W("Игра -Сырокот-")}));
+    }
+}
+
+TEST(IniFileEncoding, AsciiAndInvalidUtf8AreWindows1251) {
+    EXPECT_EQ(IniFile::Parse("[s]\nk=v\n").Encoding(), FileEncoding::Cp1251);
+    // "ПЁС" in Windows-1251 is not UTF-8; neither is a UTF-8 file with one stray byte.
+    const IniFile cp = IniFile::Parse("[s]\nk=\xCF\xA8\xD1\n");
+    EXPECT_EQ(cp.Encoding(), FileEncoding::Cp1251);
+    EXPECT_EQ(cp.ReadString("s", "k"), W("ПЁС"));
+    const IniFile mixed = IniFile::Parse("[s]\nk=\xD0\x9A\xD0\x9E\xD0\xA2\xFF\n");
+    EXPECT_EQ(mixed.Encoding(), FileEncoding::Cp1251);
+    EXPECT_EQ(mixed.ReadString("s", "k"), "\xD0\x9A\xD0\x9E\xD0\xA2\xFF");
+}
+
+TEST(IniFileEncoding, CharactersWithoutAWindows1251FormBecomeQuestionMarks) {
+    // U+263A has no Windows-1251 form; in UTF-16 a lone surrogate and an odd last byte are broken.
+    EXPECT_EQ(IniFile::Parse("[s]\nk=К\xE2\x98\xBAТ\n").ReadString("s", "k"), W("К?Т"));
+    EXPECT_EQ(IniFile::Parse("\xEF\xBB\xBF[s]\nk=a\xC3z\n").ReadString("s", "k"), "a?z");
+    static const char brokenUtf16[] = "\xFF\xFE[\0s\0]\0\n\0k\0=\0a\0\x00\xD8z\0b";
+    const std::string utf16(brokenUtf16, sizeof brokenUtf16 - 1);
+    EXPECT_EQ(IniFile::Parse(utf16).ReadString("s", "k"), "a?z?");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// Helpers shared by the core tests: Windows-1251 text from UTF-8 literals, a scratch folder,
+// and a random source that plays back a script.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <iconv.h>
+
+#include "Random.h"
+#include "Text.h"
+
+namespace testing_support {
+
+// The Windows-1251 bytes of a UTF-8 literal: W("КОТ").
+inline std::string W(std::string_view utf8) { return core::Utf8ToCp1251(utf8); }
+
+// UTF-16LE bytes of a UTF-8 literal (no BOM), for word lists saved the way Windows saves them.
+inline std::string Utf16Le(std::string_view utf8) {
+    iconv_t cd = iconv_open("UTF-16LE", "UTF-8");
+    std::string in(utf8), out(utf8.size() * 4 + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "syrokot-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a scratch folder");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // Writes bytes to a file of that name in the folder and returns its path.
+    std::string Write(const std::string& name, std::string_view bytes) const {
+        const std::string path = Path(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Hands out the scripted numbers in order; a draw beyond the script is a test failure.
+class ScriptedRandom final : public core::RandomSource {
+public:
+    explicit ScriptedRandom(const std::vector<int>& script) : script_(script.begin(), script.end()) {}
+    int Next() override {
+        ++draws_;
+        if (script_.empty()) {
+            ADD_FAILURE() << "draw " << draws_ << " was not expected";
+            return 0;
+        }
+        const int value = script_.front();
+        script_.pop_front();
+        return value;
+    }
+    int Draws() const { return draws_; }
+    bool Exhausted() const { return script_.empty(); }
+
+private:
+    std::deque<int> script_;
+    int draws_ = 0;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,229 @@
+// Where the word list lies, its marker, and the draws that choose the words of a run.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "Vocabulary.h"
+
+using core::FirstWordResult;
+using core::IniFile;
+using testing_support::ScriptedRandom;
+using testing_support::TempDir;
+using testing_support::W;
+
+namespace {
+
+const std::string kMarker = W("[Главное]\nИгра -Сырокот-=\n");
+
+// Section s with a word "s<s>k<k>" under each of the given keys.
+std::string Section(int s, const std::vector<int>& keys) {
+    std::string text = "[" + std::to_string(s) + "]\n";
+    for (const int k : keys)
+        text += std::to_string(k) + "=s" + std::to_string(s) + "k" + std::to_string(k) + "\n";
+    return text;
+}
+
+std::vector<int> KeysUpTo(int n) {
+    std::vector<int> keys;
+    for (int k = 1; k <= n; ++k)
+        keys.push_back(k);
+    return keys;
+}
+
+// Thirty sections of fifty words, as the game is meant to get them.
+std::string WellFormed() {
+    std::string text = kMarker;
+    for (int s = 1; s <= 30; ++s)
+        text += Section(s, KeysUpTo(50));
+    return text;
+}
+
+TEST(VocabularyPath, IsTheProgramFolderPlusTheFileName) {
+    EXPECT_EQ(core::MakeVocabularyPath("games/syrokot"), "games/syrokot/vocabulary.ini");
+    EXPECT_EQ(core::MakeVocabularyPath("games/syrokot/"), "games/syrokot/vocabulary.ini");
+    EXPECT_EQ(core::MakeVocabularyPath("/"), "/vocabulary.ini");
+    EXPECT_EQ(core::MakeVocabularyPath(""), "vocabulary.ini");
+}
+
+TEST(MarkerCheck, LooksForTheMarkerKeyInItsSection) {
+    const struct {
+        const char* file;
+        bool accepted;
+    } cases[] = {
+        {"[Главное]\nИгра -Сырокот-=\n", true},
+        {"[Главное]\nИгра -Сырокот-=anything\n", true},
+        {"[ГЛАВНОЕ]\nигра -сырокот-=\n", true},
+        {"[Главное]\nk=1\nИгра -Сырокот-=\nИгра -Сырокот-=\n", true},
+        {"[Главное]\nИгра -Сырокот-\n", false},
+        {"[Главное]\nИгра-Сырокот=\n", false},
+        {"[Главное]\n;Игра -Сырокот-=\n", false},
+        {"[1]\nИгра -Сырокот-=\n", false},
+        {"Игра -Сырокот-=\n[Главное]\n", false},
+        {"[Главное]\n[Главное]\nИгра -Сырокот-=\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::MarkerCheck(IniFile::Parse(W(c.file))), c.accepted) << c.file;
+}
+
+TEST(FirstWord, TakesKeyRMod50PlusOneOfSectionOne) {
+    const IniFile file = IniFile::Parse(WellFormed());
+    const struct {
+        int r;
+        const char* word;
+    } cases[] = {{0, "s1k1"}, {49, "s1k50"}, {50, "s1k1"}, {123, "s1k24"}, {2147483647, "s1k48"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::FirstWord(file, c.r), c.word) << c.r;
+}
+
+TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
+    const struct {
+        const char* what;
+        std::string file;
+        int s;
+        std::vector<int> script;
+        std::string word;
+    } cases[] = {
+        {"three words: 7 mod 3 picks key 2", Section(5, {1, 2, 3}), 4, {7}, "s5k2"},
+        {"fifty words: 99 mod 50 picks key 50", WellFormed(), 29, {99}, "s30k50"},
+        {"section 1 is a word section too", WellFormed(), 0, {0}, "s1k1"},
+        {"no word: no draw, key 1 is empty", Section(5, {}), 4, {}, ""},
+        {"missing section: no draw", Section(6, {1}), 4, {}, ""},
+        {"a gap shortens the range and can draw empty text", Section(5, {1, 2, 4}), 4, {2}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRandom rng(c.script);
+        EXPECT_EQ(core::PickNewWord(IniFile::Parse(c.file), c.s, rng), c.word);
+        EXPECT_TRUE(rng.Exhausted());
+    }
+}
+
+TEST(FallbackWord, ChoosesAmongTheWordsOfTheSectionOrTheNextOneThatHasAny) {
+    const struct {
+        const char* what;
+        std::string file;
+        int section;
+        std::vector<int> script;
+        std::string word;
+    } cases[] = {
+        {"words around a gap", Section(5, {1, 2, 4}), 5, {2}, "s5k4"},
+        {"words beyond key 50 are not words", Section(5, {51}) + Section(6, {3}), 5, {0}, "s6k3"},
+        {"the next section with words", Section(5, {}) + Section(7, {9, 11}), 5, {3}, "s7k11"},
+        {"after section 30 comes section 1", Section(1, {4}) + Section(30, {}), 30, {0}, "s1k4"},
+        {"no word anywhere: no draw", kMarker + Section(1, {}), 1, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRandom rng(c.script);
+        EXPECT_EQ(core::FallbackWord(IniFile::Parse(c.file), c.section, rng), c.word);
+        EXPECT_TRUE(rng.Exhausted());
+    }
+}
+
+TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
+    using Status = FirstWordResult::Status;
+    const struct {
+        const char* what;
+        std::optional<std::string> file;  // nothing: no file at the path
+        std::vector<int> script;
+        Status status;
+        std::string word;
+    } cases[] = {
+        {"no file: the draw is made, nothing read", std::nullopt, {17}, Status::FileMissing, ""},
+        {"no marker", Section(1, KeysUpTo(50)), {17}, Status::MarkerMissing, ""},
+        {"well-formed: exactly one draw", WellFormed(), {123}, Status::Ok, "s1k24"},
+        {"saved as UTF-16", "\xFF\xFE" + testing_support::Utf16Le(core::Cp1251ToUtf8(WellFormed())),
+         {5}, Status::Ok, "s1k6"},
+        {"short section 1: one more draw among its words", kMarker + Section(1, KeysUpTo(10)),
+         {30, 13}, Status::Ok, "s1k4"},
+        {"empty section 1: the next section with words", kMarker + Section(1, {}) + Section(2, {1, 2}),
+         {5, 1}, Status::Ok, "s2k2"},
+        {"no word at all", kMarker + Section(1, {}), {5}, Status::NoWords, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const std::string path = dir.Path("vocabulary.ini");
+        if (c.file)
+            dir.Write("vocabulary.ini", *c.file);
+        ScriptedRandom rng(c.script);
+        const FirstWordResult result = core::DrawFirstWord(path, rng);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.word, c.word);
+        EXPECT_TRUE(rng.Exhausted());
+    }
+}
+
+TEST(DrawFirstWord, AFolderInThePlaceOfTheFileIsNoFile) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir.Path("vocabulary.ini"));
+    ScriptedRandom rng({1});
+    EXPECT_EQ(core::DrawFirstWord(dir.Path("vocabulary.ini"), rng).status,
+              FirstWordResult::Status::FileMissing);
+    EXPECT_FALSE(core::FileExists(dir.Path("vocabulary.ini")));
+}
+
+TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
+    const struct {
+        const char* what;
+        std::optional<std::string> file;
+        int s;
+        std::vector<int> script;
+        std::optional<std::string> word;
+    } cases[] = {
+        {"no file: keep the word, no draw", std::nullopt, 4, {}, std::nullopt},
+        {"well-formed: one draw", WellFormed(), 4, {7}, "s5k8"},
+        {"no marker needed", Section(5, {1, 2}), 4, {3}, "s5k2"},
+        {"a gap drawn: one more draw among the words", kMarker + Section(5, {1, 2, 4}), 4, {2, 2},
+         "s5k4"},
+        {"empty section 30: on to section 1", Section(1, {3}) + Section(30, {}), 29, {0}, "s1k3"},
+        {"no word at all: keep the word", kMarker, 4, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const std::string path = dir.Path("vocabulary.ini");
+        if (c.file)
+            dir.Write("vocabulary.ini", *c.file);
+        ScriptedRandom rng(c.script);
+        EXPECT_EQ(core::DrawNewWord(path, c.s, rng), c.word);
+        EXPECT_TRUE(rng.Exhausted());
+    }
+}
+
+TEST(DrawNewWord, ReadsTheFileAfreshForEveryDraw) {
+    const TempDir dir;
+    const std::string path = dir.Write("vocabulary.ini", kMarker + Section(3, {1}));
+    ScriptedRandom rng({0, 0, 1});
+    EXPECT_EQ(core::DrawNewWord(path, 2, rng), "s3k1");
+    dir.Write("vocabulary.ini", kMarker + W("[3]\n1=ЁЖ\n2=КОТ\n"));
+    EXPECT_EQ(core::DrawNewWord(path, 2, rng), W("ЁЖ"));
+    EXPECT_EQ(core::DrawNewWord(path, 2, rng), W("КОТ"));
+    std::filesystem::remove(path);
+    EXPECT_EQ(core::DrawNewWord(path, 2, rng), std::nullopt);
+    EXPECT_TRUE(rng.Exhausted());
+}
+
+TEST(StdRandom, TheSameClockGivesTheSameWords) {
+    const TempDir dir;
+    const std::string path = dir.Write("vocabulary.ini", WellFormed());
+    const auto play = [&] {
+        core::StdRandom::Seed(1'700'000'000u);
+        core::StdRandom rng;
+        std::vector<std::string> words{core::DrawFirstWord(path, rng).word};
+        for (int round = 0; round < 5; ++round)
+            words.push_back(core::DrawNewWord(path, rng.Next() % 30, rng).value_or(""));
+        return words;
+    };
+    const std::vector<std::string> first = play();
+    EXPECT_EQ(play(), first);
+    EXPECT_EQ(first[0].substr(0, 3), "s1k");
+}
+
+}  // namespace
