@@ -1,0 +1,100 @@
+// The start-up order under the offscreen platform: the first word, and the ways start-up ends early.
+
+#include <QtTest>
+
+#include "Fonts.h"
+#include "Startup.h"
+#include "WindowFixture.h"
+
+namespace {
+
+struct StartOutcome {
+    int rc = -1;
+    std::vector<BoxShot> boxes;
+    bool windowShown = false;
+    QString label;
+};
+
+// Runs the whole start-up over the word list at path; boxes are closed as they open, and a running
+// game is ended as soon as its window shows.
+StartOutcome Start(const QString& path, ScriptedRandom& random) {
+    StartOutcome outcome;
+    VocabularyPath = path.toStdString();
+    window::SetBoxObserver([&](QMessageBox& box) {
+        outcome.boxes.push_back({box.windowTitle(), box.text(), box.pos(), box.icon(), 0, 0, 0, 0});
+        outcome.windowShown = outcome.windowShown || (Form1 && Form1->isVisible());
+        QTimer::singleShot(0, &box, &QMessageBox::accept);
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Form1 && Form1->isVisible()) {
+            outcome.windowShown = true;
+            outcome.label = Form1->Label1->text();
+            QCoreApplication::quit();
+        }
+    });
+    watch.start(10);
+    outcome.rc = RunGame(random);
+    window::SetBoxObserver({});
+    return outcome;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { art::InstallFontSubstitutions(); }
+
+    void validStartShowsTheDrawnWordOfSectionOne() {
+        QTemporaryDir dir;
+        std::vector<std::string> words;
+        for (int k = 1; k <= 50; ++k) words.push_back(k == 8 ? "ЗЕБРА" : "КОШКА");
+        WriteWordList(dir.filePath("vocabulary.ini"), {{1, words}, {2, Fifty("ДОМ")}});
+        ScriptedRandom random;
+        random.Push({57});  // 57 mod 50 + 1 = key 8
+        const StartOutcome outcome = Start(dir.filePath("vocabulary.ini"), random);
+        QCOMPARE(outcome.rc, 0);
+        QVERIFY(outcome.boxes.empty());
+        QVERIFY(outcome.windowShown);
+        QCOMPARE(outcome.label, QStringLiteral("З -  -  - А"));
+        QVERIFY(Form1 == nullptr);  // destroyed at the end of the run
+    }
+
+    void earlyEnds_data() {
+        QTest::addColumn<QString>("content");  // UTF-8, written as Windows-1251; "-" for no file
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no word list") << "-" << QStringLiteral("Игра=Сырокот=")
+                                      << QStringLiteral("Программа не может найти файл \"vocabulary.ini\"!!!\n"
+                                                        "                   Без него работа невозможна!  ");
+        QTest::newRow("no marker") << "[1]\n1=КОТ\n" << QStringLiteral("WARNING!")
+                                   << QStringLiteral("Файл\"vocabulary.ini\"поврежден, или не соответствует версии.\n"
+                                                     "          Программа прекращает работу!");
+        QTest::newRow("marker, no words") << "[Главное]\nИгра -Сырокот-=\n[1]\n1=\n" << QStringLiteral("Игра=Сырокот=")
+                                          << QStringLiteral("В файле \"vocabulary.ini\" нет ни одного слова!!!\n"
+                                                            "                   Без слов играть невозможно!  ");
+    }
+    void earlyEnds() {
+        QFETCH(QString, content);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("vocabulary.ini");
+        if (content != QStringLiteral("-")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(core::Utf8ToCp1251(content.toStdString()).c_str());
+        }
+        ScriptedRandom random;
+        const StartOutcome outcome = Start(path, random);
+        QCOMPARE(outcome.rc, 0);
+        QCOMPARE(outcome.boxes.size(), std::size_t{1});
+        QCOMPARE(outcome.boxes.front().caption, caption);
+        QCOMPARE(outcome.boxes.front().text, text);
+        QVERIFY(!outcome.windowShown);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
