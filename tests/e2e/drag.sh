@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Under a window manager, a left drag on the hut moves the window; a right drag does not.
+source "$(dirname "$0")/../../scripts/x-test-lib.sh"
+
+start_x
+start_wm
+list="$E2E_TMP/words.ini"
+write_word_list "$list" 1=КОТ 2=ДОМ
+install_game "$list"
+start_game
+win=$(wait_main_window)
+sleep 0.5
+window_origin "$win"
+x0=$X y0=$Y
+xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 3
+xdotool mousemove --sync $((x0 + 250)) $((y0 + 600)) mouseup 3
+sleep 0.3
+window_origin "$win"
+[ "$X,$Y" = "$x0,$y0" ] || fail "a right drag moved the window from $x0,$y0 to $X,$Y"
+
+xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 1
+sleep 0.2
+for step in 1 2 3 4 5; do
+    xdotool mousemove --sync $((x0 + 150 - 20 * step)) $((y0 + 550 - 10 * step))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+window_origin "$win"
+[ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ] || fail "a left drag did not move the window (still at $X,$Y)"
+echo "moved from $x0,$y0 to $X,$Y"
+xdotool key Escape
+status=$(wait_exit 5)
+[ "$status" = 0 ] || fail "exit status $status"
+echo "drag: passed"

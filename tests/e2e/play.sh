@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real game on a real X server: the centred, shaped window; letters clicked at their screen
+# positions change the word; a win brings its box and a new word; six misses bring the loss box;
+# the exit key ends the game with status 0.
+source "$(dirname "$0")/../../scripts/x-test-lib.sh"
+
+start_x
+list="$E2E_TMP/words.ini"
+sections=()
+for s in $(seq 1 30); do sections+=("$s=КОТ"); done
+write_word_list "$list" "${sections[@]}"
+install_game "$list"
+start_game
+win=$(wait_main_window)
+window_origin "$win"
+[ "$X" = 220 ] && [ "$Y" = 186 ] || fail "window at $X,$Y, not centred at 220,186"
+
+# Shaped: the cut-away corner shows the black root, the hut's wall shows its brown.
+sleep 0.5
+corner=$(pixel_at $((X + 3)) $((Y + 3)))
+[ "$corner" = "0,0,0" ] || fail "corner pixel is $corner, not the root window"
+wall=$(pixel_at $((X + 222)) $((Y + 632)))
+[ "$wall" = "160,128,64" ] || fail "wall pixel is $wall, not the brown wall"
+
+label_shot() { import -window root -crop "481x57+$((X + 248))+$((Y + 216))" "$1"; }
+differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
+label_shot "$E2E_TMP/start.png"
+
+# О completes КОТ: the label changes at once, the win box follows the mouse's run.
+letter_position О
+click_at $((X + LX)) $((Y + LY))
+sleep 0.2
+label_shot "$E2E_TMP/won.png"
+differ "$E2E_TMP/start.png" "$E2E_TMP/won.png" || fail "the word label did not change after a right letter"
+n=0
+for i in $(seq 1 100); do
+    n=$(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Игра=Сырокот=$' 2>/dev/null | wc -l)
+    [ "$n" -ge 2 ] && break
+    sleep 0.05
+done
+[ "$n" -ge 2 ] || fail "no win box after the word was complete"
+xdotool key Return
+sleep 0.5
+label_shot "$E2E_TMP/next.png"
+differ "$E2E_TMP/won.png" "$E2E_TMP/next.png" || fail "no new word after the win box"
+
+# Six wrong letters bring the loss box; closing it starts the next round.
+for letter in Б В Г Д Е Ж; do
+    letter_position "$letter"
+    click_at $((X + LX)) $((Y + LY))
+done
+box=$(wait_window Warning 15)
+xdotool key --window "$box" Return
+sleep 0.5
+
+xdotool mousemove --sync $((X + 150)) $((Y + 550))
+xdotool key Escape
+status=$(wait_exit 5)
+[ "$status" = 0 ] || fail "exit status $status"
+echo "play: passed"
