@@ -1,0 +1,45 @@
+// Micro-benchmarks of the core: reading the shipped word list and drawing a word from it.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "IniFile.h"
+#include "Random.h"
+#include "Vocabulary.h"
+
+namespace {
+
+std::string ShippedList() {
+    std::ifstream in(SYROKOT_SHIPPED_LIST, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class Counter final : public core::RandomSource {
+public:
+    int Next() override { return value_++ & 0x7FFFFFFF; }
+
+private:
+    int value_ = 12345;
+};
+
+void ParseWordList(benchmark::State& state) {
+    const std::string bytes = ShippedList();
+    for (auto _ : state) benchmark::DoNotOptimize(core::IniFile::Parse(bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(ParseWordList);
+
+// A new round's word: the file opened, read, parsed and closed, then fifty lookups.
+void DrawNewWord(benchmark::State& state) {
+    Counter random;
+    for (auto _ : state) benchmark::DoNotOptimize(core::DrawNewWord(SYROKOT_SHIPPED_LIST, random.Next() % 30, random));
+}
+BENCHMARK(DrawNewWord);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+// Timings of the main window on a real X server: one forced repaint of the whole window, and a
+// whole mouse run at the default speed against the 1380 ms of its pauses.
+// Prints the figures; fails only when they are far off, so a slow machine does not make it flaky.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Fonts.h"
+#include "Random.h"
+#include "Text.h"
+#include "Unit1.h"
+
+namespace {
+
+class FixedRandom final : public core::RandomSource {
+public:
+    int Next() override { return 0; }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    art::InstallFontSubstitutions();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vocabulary.ini");
+    {
+        std::string text = core::Utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
+        for (int k = 1; k <= 50; ++k) text += std::to_string(k) + "=" + core::Utf8ToCp1251("МОЛОКО") + "\n";
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    VocabularyPath = path.toStdString();
+    FixedRandom random;
+    TForm1 form(random);
+    form.FormCreate();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+
+    // One forced repaint of the whole window, as every frame of an animation does.
+    std::vector<double> repaints;
+    for (int round = 0; round < 15; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        constexpr int kRepaints = 100;
+        for (int i = 0; i < kRepaints; ++i) form.repaint();
+        repaints.push_back(static_cast<double>(timer.nsecsElapsed()) / kRepaints / 1000.0);
+    }
+    const double repaintUs = Median(repaints);
+
+    // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames.
+    std::vector<double> runs;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        form.MouseTimer.start();
+        form.MouseTimerTimer();
+        runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        CurrentRound.EatenCount = 0;
+        QCoreApplication::processEvents();
+    }
+    const double runMs = Median(runs);
+    const double overhead = (runMs - 1380.0) / 1380.0 * 100.0;
+
+    std::printf("forced full-window repaint: %.1f us (median of 15 x 100)\n", repaintUs);
+    std::printf("mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5)\n", runMs, overhead);
+    const bool ok = repaintUs < 5000.0 && overhead < 20.0;
+    if (!ok) std::printf("far slower than expected\n");
+    return ok ? 0 : 1;
+}
