@@ -35,7 +35,7 @@ void TSprite::SetFrame(std::uint8_t frame) {
         }
     } catch (const std::exception&) {
         picture_ = nullptr;
-        ShowBox(Form1, {AppTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0")});
+        ShowBox(Form1, {AppTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt});
         QCoreApplication::quit();
     }
     update();
