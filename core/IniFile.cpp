@@ -157,6 +157,7 @@ IniFile IniFile::Parse(std::string_view fileBytes) {
             std::string_view name = line.substr(1);
             name = Trim(name.substr(0, name.find(']')));
             if (ini.index_.contains(FoldName(name))) {
+                ini.repeated_.push_back(Section{std::string(name), thisLine, {}});
                 current = nullptr;  // only the first section of a name is read
                 continue;
             }

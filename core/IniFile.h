@@ -48,11 +48,14 @@ public:
     };
     // Sections that a lookup can reach (duplicates of an earlier section are dropped).
     const std::vector<Section>& AllSections() const { return sections_; }
+    // Headers that repeat an earlier section's name (name and line only): their lines are never read.
+    const std::vector<Section>& RepeatedSections() const { return repeated_; }
 
 private:
     const Section* Find(std::string_view section) const;
 
     std::vector<Section> sections_;
+    std::vector<Section> repeated_;
     std::unordered_map<std::string, std::size_t> index_;  // case-folded name -> sections_ index
     FileEncoding encoding_ = FileEncoding::Cp1251;
 };

@@ -81,6 +81,9 @@ TEST(IniFileKeys, RepeatedSectionAddsNoKeys) {
     const IniFile ini = IniFile::Parse("[s]\na=1\n[x]\n[S]\nb=2\n");
     EXPECT_EQ(ini.ReadKeys("s"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"s", "x"}));
+    ASSERT_EQ(ini.RepeatedSections().size(), 1u);
+    EXPECT_EQ(ini.RepeatedSections()[0].name, "S");
+    EXPECT_EQ(ini.RepeatedSections()[0].line, 4);
     EXPECT_TRUE(ini.HasSection("X"));
     EXPECT_FALSE(ini.HasSection("y"));
 }

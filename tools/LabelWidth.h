@@ -1,0 +1,19 @@
+#pragma once
+// How wide a word shows in the game's word label, estimated from measured font advances.
+
+#include <string_view>
+
+namespace tools {
+
+// The word label: 481 px wide, "Times New Roman" (shown as Liberation Serif), bold, 27 px.
+inline constexpr double kWordLabelWidthPx = 481.0;
+
+// Advance width in pixels of one Windows-1251 character in the label's font; characters the
+// font draws nothing for count as the widest letter, so that the estimate errs on the wide side.
+double AdvancePx(char c);
+
+// Width of the widest text the label can show during the word's round: the first and last
+// letters, every other letter either revealed or shown as " - ", whichever is wider.
+double WidestDisplayPx(std::string_view word);
+
+}  // namespace tools
