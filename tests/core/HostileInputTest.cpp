@@ -15,6 +15,7 @@
 #include "Vocabulary.h"
 
 using core::IniFile;
+using testing_support::Bytes;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
 using testing_support::W;
@@ -49,9 +50,8 @@ void ExpectSoundLookups(const IniFile& ini) {
 
 TEST(HostileInput, RandomBytesGiveSoundLookups) {
     // Bytes that mean something to the reader come up far more often than chance would have it.
-    static const char special[] = "[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8";
-    const std::string alphabet =
-        std::string(special, sizeof special - 1) + "0123456789sk" + W("ГлавноеИгра -Сырокот-");
+    const std::string alphabet = Bytes("[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8") +
+                                 "0123456789sk" + W("ГлавноеИгра -Сырокот-");
     std::mt19937 gen(20240517);
     for (int round = 0; round < 400; ++round) {
         const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 3000)(gen);
@@ -73,9 +73,9 @@ TEST(HostileInput, HugeLinesAreCutNotFeared) {
 }
 
 TEST(HostileInput, NulBytesAreOrdinaryCharacters) {
-    const IniFile ini = IniFile::Parse(std::string("[s\0t]\nk=a\0b\n\0=c\n", 18));
-    EXPECT_EQ(ini.ReadString(std::string("s\0t", 3), "k"), std::string("a\0b", 3));
-    EXPECT_EQ(ini.ReadString(std::string("s\0t", 3), std::string("\0", 1)), "c");
+    const IniFile ini = IniFile::Parse(Bytes("[s\0t]\nk=a\0b\n\0=c\n"));
+    EXPECT_EQ(ini.ReadString(Bytes("s\0t"), "k"), Bytes("a\0b"));
+    EXPECT_EQ(ini.ReadString(Bytes("s\0t"), Bytes("\0")), "c");
 }
 
 TEST(HostileInput, ManySectionsStayFast) {

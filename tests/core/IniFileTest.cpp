@@ -159,8 +159,7 @@ TEST(IniFileEncoding, CharactersWithoutAWindows1251FormBecomeQuestionMarks) {
     // U+263A has no Windows-1251 form; in UTF-16 a lone surrogate and an odd last byte are broken.
     EXPECT_EQ(IniFile::Parse("[s]\nk=К\xE2\x98\xBAТ\n").ReadString("s", "k"), W("К?Т"));
     EXPECT_EQ(IniFile::Parse("\xEF\xBB\xBF[s]\nk=a\xC3z\n").ReadString("s", "k"), "a?z");
-    static const char brokenUtf16[] = "\xFF\xFE[\0s\0]\0\n\0k\0=\0a\0\x00\xD8z\0b";
-    const std::string utf16(brokenUtf16, sizeof brokenUtf16 - 1);
+    const std::string utf16 = testing_support::Bytes("\xFF\xFE[\0s\0]\0\n\0k\0=\0a\0\x00\xD8z\0b");
     EXPECT_EQ(IniFile::Parse(utf16).ReadString("s", "k"), "a?z?");
 }
 

@@ -22,6 +22,12 @@ namespace testing_support {
 // The Windows-1251 bytes of a UTF-8 literal: W("КОТ").
 inline std::string W(std::string_view utf8) { return core::Utf8ToCp1251(utf8); }
 
+// All the bytes of a string literal, NULs inside included: Bytes("a\0b").
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
 // UTF-16LE bytes of a UTF-8 literal (no BOM), for word lists saved the way Windows saves them.
 inline std::string Utf16Le(std::string_view utf8) {
     iconv_t cd = iconv_open("UTF-16LE", "UTF-8");
