@@ -42,7 +42,7 @@ const QColor kBlue(0, 0, 255);
 
 // The two figures of the credit pictures sign the game; word wrap puts the town on line two.
 const QString kFirstAuthor = QStringLiteral("Мышка Сырушка    г. Сыроград");
-const QString kSecondAuthor = QStringLiteral("Кот Дрёма     д. Тёплая Печка");
+const QString kSecondAuthor = QStringLiteral("Котофей Дрёмыч     с. Тёплая Печка");
 
 const QStringList kRules = {
     QStringLiteral("Данная игра написана  для домашнего пользования "),
