@@ -156,12 +156,11 @@ IniFile IniFile::Parse(std::string_view fileBytes) {
         if (line.front() == '[') {
             std::string_view name = line.substr(1);
             name = Trim(name.substr(0, name.find(']')));
-            if (ini.index_.contains(FoldName(name))) {
+            if (!ini.index_.emplace(FoldName(name), ini.sections_.size()).second) {
                 ini.repeated_.push_back(Section{std::string(name), thisLine, {}});
                 current = nullptr;  // only the first section of a name is read
                 continue;
             }
-            ini.index_.emplace(FoldName(name), ini.sections_.size());
             ini.sections_.push_back(Section{std::string(name), thisLine, {}});
             current = &ini.sections_.back();
             continue;

@@ -35,7 +35,7 @@ class Checker {
 public:
     explicit Checker(const core::IniFile& file) : file_(file) {}
 
-    std::vector<std::string> Run() {
+    CheckResult Run() {
         if (!core::MarkerCheck(file_))
             Add("section " + core::Cp1251ToUtf8(core::kMarkerSection) + " key " +
                 core::Cp1251ToUtf8(core::kMarkerKey) + ": the marker is missing; the game refuses the file");
@@ -45,7 +45,7 @@ public:
                     "; the game reads only the first, none of the words after that line");
         for (int s = 1; s <= kWordSections; ++s)
             CheckSection(s);
-        return std::move(problems_);
+        return std::move(result_);
     }
 
 private:
@@ -56,7 +56,12 @@ private:
         return 0;
     }
 
-    void Add(std::string text) { problems_.push_back(std::move(text)); }
+    // A hostile file can hold millions of problems; beyond the first ones only the count grows.
+    void Add(std::string text) {
+        if (result_.lines.size() < CheckResult::kMaxListed)
+            result_.lines.push_back(std::move(text));
+        ++result_.total;
+    }
 
     void CheckSection(int s) {
         const std::string name = std::to_string(s);
@@ -150,7 +155,7 @@ private:
     }
 
     const core::IniFile& file_;
-    std::vector<std::string> problems_;
+    CheckResult result_;
     std::map<std::string, std::pair<int, int>> seen_;  // word -> its first section and key
 };
 
@@ -161,6 +166,6 @@ bool IsButtonLetter(char c) {
     return (b >= 0xC0 && b <= 0xDF) || b == 0xA8;
 }
 
-std::vector<std::string> CheckWordList(const core::IniFile& file) { return Checker(file).Run(); }
+CheckResult CheckWordList(const core::IniFile& file) { return Checker(file).Run(); }
 
 }  // namespace tools

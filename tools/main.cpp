@@ -78,11 +78,13 @@ int Check(const std::string& path) {
     const std::optional<core::IniFile> file = LoadOrSay(path);
     if (!file)
         return kFailure;
-    const std::vector<std::string> problems = tools::CheckWordList(*file);
-    for (const std::string& line : problems)
+    const tools::CheckResult problems = tools::CheckWordList(*file);
+    for (const std::string& line : problems.lines)
         Print(line);
-    if (!problems.empty()) {
-        std::printf("%s: %zu problem%s\n", path.c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+    if (problems.total > problems.lines.size())
+        std::printf("... and %zu more\n", problems.total - problems.lines.size());
+    if (problems.total > 0) {
+        std::printf("%s: %zu problem%s\n", path.c_str(), problems.total, problems.total == 1 ? "" : "s");
         return kProblems;
     }
     std::printf("%s: plays as intended (%s)\n", path.c_str(), EncodingName(file->Encoding()));

@@ -208,6 +208,20 @@ TEST(WordsToolCheck, ACharacterWithoutAWindows1251FormCannotBeGuessed) {
                                     "only the first and last characters are shown");
 }
 
+TEST(WordsToolCheck, ListsTheFirstThousandProblemsAndCountsTheRest) {
+    const TempDir dir;
+    std::vector<std::string> lines = WellFormedLines();
+    for (int i = 0; i < 1500; ++i)
+        lines.push_back("7=" + W("ЁЖ"));  // in section 30, each line a second definition of key 7
+    const Result r = RunTool({"check", dir.Write("list.ini", Join(lines))});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> out = Lines(r.out);
+    ASSERT_EQ(out.size(), 1002u);
+    EXPECT_TRUE(out[999].starts_with("section 30 key 7: defined again on line ")) << out[999];
+    EXPECT_EQ(out[1000], "... and 500 more");
+    EXPECT_TRUE(out[1001].ends_with(": 1500 problems")) << out[1001];
+}
+
 TEST(WordsToolCheck, AFileThatCannotBeReadExitsWithTwo) {
     const TempDir dir;
     std::filesystem::create_directory(dir.Path("folder"));
