@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include <iconv.h>
 
@@ -25,7 +25,7 @@ public:
     // in the target), `replacement` is written and skipLength(rest) input bytes are dropped;
     // an incomplete sequence at the end is replaced the same way.
     std::string Run(std::string_view input, std::string_view replacement,
-                    const std::function<std::size_t(std::string_view)>& skipLength) {
+                    std::size_t (*skipLength)(std::string_view rest)) {
         std::string out(input.size() + 16, '\0');
         std::size_t written = 0;
         // iconv's interface takes non-const input pointers but never writes through them.
@@ -121,7 +121,7 @@ std::size_t SkipUtf16Le(std::string_view rest) {
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
     Converter c("UTF-8", "CP1251");
-    return c.Run(cp1251, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
+    return c.Run(cp1251, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });  // U+FFFD
 }
 
 std::string Utf8ToCp1251(std::string_view utf8) {
