@@ -34,4 +34,8 @@ const QImage& KeyedFrame(Sheet sheet, int n);
 // The program's icon (48 x 48 and the other desktop sizes).
 QIcon AppIcon();
 
+// Any frame made ready to draw the way KeyedFrame does it: its bottom-left colour, and only
+// that exact colour, becomes fully transparent. An empty image stays empty.
+QImage KeyOut(const QImage& frame);
+
 }  // namespace art

@@ -1,0 +1,11 @@
+#pragma once
+// The fonts the game's windows ask for, mapped onto the fonts this system has.
+
+namespace art {
+
+// Makes "MS Sans Serif", "Times New Roman" and "Bookman Old Style" resolve to Liberation Sans,
+// Liberation Serif and the installed URW Bookman (Liberation Serif when there is none).
+// Call once, after the QGuiApplication exists.
+void InstallFontSubstitutions();
+
+}  // namespace art

@@ -1,0 +1,151 @@
+#include "Figure.h"
+
+#include "Palette.h"
+
+#include <QPainterPath>
+#include <stdexcept>
+#include <string>
+
+namespace artgen {
+
+QImage CutOnKey(const QImage& layer, QColor key)
+{
+    const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
+    QImage out(src.size(), QImage::Format_RGB32);
+    const QRgb keyRgb = key.rgb();
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            if (qAlpha(in[x]) < 128) {
+                o[x] = keyRgb;
+                continue;
+            }
+            QRgb c = qRgb(qRed(in[x]), qGreen(in[x]), qBlue(in[x]));
+            if (c == keyRgb)  // the figure must never wear the key colour, or it would vanish
+                c = qRgb(qRed(c), qGreen(c), qBlue(c) - 1);
+            o[x] = c;
+        }
+    }
+    return out;
+}
+
+QImage RenderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw)
+{
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(t);
+        draw(p);
+    }
+    return CutOnKey(layer, key);
+}
+
+std::optional<Extent> FigureExtent(const QImage& frame, QColor key)
+{
+    const QImage img = frame.convertToFormat(QImage::Format_RGB32);
+    const QRgb k = key.rgb();
+    std::optional<Extent> e;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if ((row[x] | 0xff000000u) == (k | 0xff000000u))
+                continue;
+            if (!e) {
+                e = Extent{x, y, x, y};
+            } else {
+                e->left = std::min(e->left, x);
+                e->right = std::max(e->right, x);
+                e->top = std::min(e->top, y);
+                e->bottom = std::max(e->bottom, y);
+            }
+        }
+    }
+    return e;
+}
+
+namespace {
+
+// One axis of the fit: pixel = a + b * design.
+struct Axis {
+    double a = 0, b = 1;
+    // Re-aims the axis so that the measured edges land on the wanted ones.
+    void Aim(double measuredLo, double measuredHi, double wantLo, double wantHi)
+    {
+        const double lo = (measuredLo - a) / b;
+        const double hi = (measuredHi - a) / b;
+        if (hi - lo < 1e-6)
+            return;
+        b = (wantHi - wantLo) / (hi - lo);
+        a = wantLo - b * lo;
+    }
+};
+
+QTransform Make(const Axis& x, const Axis& y)
+{
+    return QTransform(x.b, 0, 0, y.b, x.a, y.a);
+}
+
+}  // namespace
+
+QTransform FitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
+{
+    Axis ax, ay;
+    auto measure = [&](const Axis& x, const Axis& y) {
+        return FigureExtent(RenderFigure(size, key, Make(x, y), draw), key);
+    };
+    for (int round = 0; round < 8; ++round) {
+        const auto e = measure(ax, ay);
+        if (!e)
+            throw std::runtime_error("figure draws nothing");
+        if (*e == target)
+            return Make(ax, ay);
+        ax.Aim(e->left, e->right + 1, target.left, target.right + 1);
+        ay.Aim(e->top, e->bottom + 1, target.top, target.bottom + 1);
+    }
+    // Edges sit on pixel steps; nudge each edge by fractions of a pixel until both land.
+    auto settle = [&](bool horizontal) {
+        const Axis base = horizontal ? ax : ay;
+        for (double dHi = 0; dHi <= 1.0; dHi += 0.125)
+            for (int sHi : {1, -1})
+                for (double dLo = 0; dLo <= 1.0; dLo += 0.125)
+                    for (int sLo : {1, -1}) {
+                        Axis t = base;
+                        const double lo = horizontal ? target.left : target.top;
+                        const double hi = (horizontal ? target.right : target.bottom) + 1;
+                        t.Aim(lo + sLo * dLo, hi + sHi * dHi, lo, hi);
+                        const auto e = horizontal ? measure(t, ay) : measure(ax, t);
+                        if (!e)
+                            continue;
+                        const bool ok = horizontal
+                            ? (e->left == target.left && e->right == target.right)
+                            : (e->top == target.top && e->bottom == target.bottom);
+                        if (ok) {
+                            (horizontal ? ax : ay) = t;
+                            return true;
+                        }
+                    }
+        return false;
+    };
+    settle(true);
+    settle(false);
+    const auto e = measure(ax, ay);
+    if (!e || !(*e == target)) {
+        const std::string got = e ? std::to_string(e->left) + "," + std::to_string(e->top) + " to "
+                                        + std::to_string(e->right) + "," + std::to_string(e->bottom)
+                                  : "nothing";
+        throw std::runtime_error("figure does not fit its rectangle, it covers " + got);
+    }
+    return Make(ax, ay);
+}
+
+void Outlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width)
+{
+    p.setPen(QPen(pal::Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+}  // namespace artgen

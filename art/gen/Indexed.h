@@ -1,0 +1,15 @@
+#pragma once
+// Reduction of a drawn picture to the 256-entry palette the game's single pictures use.
+
+#include <QImage>
+#include <vector>
+
+namespace artgen {
+
+// Builds a 256-colour table: `fixed` first, in order, then the picture's most used colours.
+// The first `exclusive` fixed entries are taken only by pixels of exactly that colour; every
+// other pixel goes to its nearest entry among the rest. No entry after the exclusive ones lies
+// in the window outline's cut range (blue and green 255, red 155 or more).
+QImage ToPalette(const QImage& picture, const std::vector<QRgb>& fixed, int exclusive);
+
+}  // namespace artgen

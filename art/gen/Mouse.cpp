@@ -1,0 +1,174 @@
+// The grey mouse: round body, big ears, pink eyes, a red nose, a long thin tail and three oval
+// feet. Drawn facing right in frame coordinates; facing left is the mirror image.
+
+#include "Figure.h"
+#include "Palette.h"
+#include "Pictures.h"
+
+#include <QPainterPath>
+
+namespace artgen {
+
+namespace {
+
+constexpr QSize MouseFrame{159, 99};
+
+QPainterPath Ellipse(QPointF c, double rx, double ry)
+{
+    QPainterPath p;
+    p.addEllipse(c, rx, ry);
+    return p;
+}
+
+void DrawWedge(QPainter& p)
+{
+    // A wedge of cheese held crosswise in the mouth.
+    QPainterPath wedge;
+    wedge.moveTo(116, 57);
+    wedge.lineTo(137, 61);
+    wedge.lineTo(121, 73);
+    wedge.closeSubpath();
+    Outlined(p, wedge, pal::Cheese, 2.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::CheeseHole);
+    p.drawEllipse(QPointF(122, 63), 2.2, 2.0);
+    p.drawEllipse(QPointF(128, 62), 1.5, 1.4);
+    p.setPen(QPen(pal::CheeseRind, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(118.5, 58.5), QPointF(134.5, 61.5));
+}
+
+}  // namespace
+
+void DrawMouse(QPainter& p, const MousePose& pose)
+{
+    p.save();
+    if (pose.facingLeft) {
+        p.translate(MouseFrame.width(), 0);
+        p.scale(-1, 1);
+    }
+    const double bob = pose.feetTogether ? 1.0 : 0.0;  // the body dips as the feet come together
+
+    // Tail, behind everything: a long thin curve out to the frame's left edge.
+    QPainterPath tail;
+    tail.moveTo(48, 66 + bob);
+    if (pose.swungTail)
+        tail.cubicTo(30, 40, 14, 34, 4, 46);
+    else if (pose.feetTogether)
+        tail.cubicTo(30, 56, 18, 84, 4, 70);
+    else
+        tail.cubicTo(30, 86, 16, 52, 4, 60);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal::Ink, 4.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(tail);
+    p.setPen(QPen(pal::MouseTail, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(tail);
+
+    // Feet: three ovals, apart while striding, close together in the second step.
+    struct Foot {
+        double x, y;
+    };
+    const Foot apart[] = {{52, 81}, {78, 81.5}, {114, 81}};
+    const Foot together[] = {{74, 79}, {89, 79.5}, {104, 79}};
+    const Foot* feet = pose.feetTogether ? together : apart;
+    for (int i = 0; i < 3; ++i)
+        Outlined(p, Ellipse(QPointF(feet[i].x, feet[i].y), 9, 4.6), pal::MouseShade, 2.0);
+
+    // Back ear, then body and head.
+    const QPointF backEar(90, 33 + bob);
+    Outlined(p, Ellipse(backEar, 13, 13), pal::MouseShade, 2.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::MouseEar);
+    p.drawEllipse(backEar + QPointF(-1, 1), 7.5, 7.5);
+
+    QPainterPath body = Ellipse(QPointF(80, 57 + bob), 37, 23);
+    QLinearGradient fur(0, 34 + bob, 0, 80 + bob);
+    fur.setColorAt(0, pal::MouseLight);
+    fur.setColorAt(0.35, pal::MouseFur);
+    fur.setColorAt(1, pal::MouseShade);
+    Outlined(p, body, fur, 2.6);
+    p.save();
+    p.setClipPath(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::MouseLight);
+    p.drawEllipse(QPointF(88, 76 + bob), 26, 9);  // pale belly
+    p.restore();
+
+    QPainterPath head = Ellipse(QPointF(108, 49 + bob), 21, 18);
+    head = head.united(Ellipse(QPointF(125, 53 + bob), 14, 9.5));
+    QLinearGradient headFur(0, 31 + bob, 0, 66 + bob);
+    headFur.setColorAt(0, pal::MouseLight);
+    headFur.setColorAt(0.45, pal::MouseFur);
+    headFur.setColorAt(1, pal::MouseShade);
+    Outlined(p, head, headFur, 2.6);
+
+    // Front ear, big and round, pink inside.
+    const QPointF ear(104, 32 + bob);
+    Outlined(p, Ellipse(ear, 15, 15), pal::MouseFur, 2.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::MouseEar);
+    p.drawEllipse(ear + QPointF(0, 1), 9, 9);
+
+    // Eye: pink, or yellow with a blue pupil in the hover look, and a glint.
+    const QPointF eye(119, 45 + bob);
+    Outlined(p, Ellipse(eye, 4.6, 5.6), pose.yellowEyes ? pal::YellowEye : pal::MouseEye, 1.6);
+    p.setPen(Qt::NoPen);
+    if (pose.yellowEyes) {
+        p.setBrush(pal::BlueEye);
+        p.drawEllipse(eye + QPointF(0.8, 0.6), 2.3, 3.0);
+    }
+    p.setBrush(pal::Glint);
+    p.drawEllipse(eye + QPointF(-1.4, -2.0), 1.4, 1.4);
+
+    // Whiskers, kept behind the nose so the nose stays the front-most point.
+    p.setPen(QPen(pal::InkSoft, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(127, 52 + bob), QPointF(134, 42 + bob));
+    p.drawLine(QPointF(126, 55 + bob), QPointF(133, 66 + bob));
+    p.drawLine(QPointF(124, 56 + bob), QPointF(125, 68 + bob));
+
+    if (pose.carriesCheese)
+        DrawWedge(p);
+
+    // Red nose at the tip of the snout.
+    Outlined(p, Ellipse(QPointF(137.5, 51 + bob), 4.2, 4.0), pal::Nose, 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::Glint);
+    p.drawEllipse(QPointF(136.3, 49.6 + bob), 1.2, 1.0);
+    p.restore();
+}
+
+std::vector<QImage> MouseFrames()
+{
+    struct Frame {
+        MousePose pose;
+        Extent extent;
+    };
+    const Frame frames[] = {
+        {{false, false, false, false, false}, {2, 16, 141, 86}},
+        {{false, true, false, false, false}, {2, 17, 140, 84}},
+        {{true, false, true, false, false}, {17, 17, 157, 86}},
+        {{true, true, true, false, false}, {17, 17, 156, 84}},
+    };
+    std::vector<QImage> out;
+    for (const Frame& f : frames) {
+        const Drawing draw = [pose = f.pose](QPainter& p) { DrawMouse(p, pose); };
+        const QTransform fit = FitFigure(MouseFrame, pal::MouseKey, draw, f.extent);
+        out.push_back(RenderFigure(MouseFrame, pal::MouseKey, fit, draw));
+    }
+    // The caught mouse: nothing but background.
+    QImage gone(MouseFrame, QImage::Format_RGB32);
+    gone.fill(pal::MouseKey);
+    out.push_back(gone);
+    return out;
+}
+
+QImage Strip(const std::vector<QImage>& frames)
+{
+    const QSize f = frames.front().size();
+    QImage strip(f.width() * int(frames.size()), f.height(), QImage::Format_RGB32);
+    QPainter p(&strip);
+    for (size_t i = 0; i < frames.size(); ++i)
+        p.drawImage(int(i) * f.width(), 0, frames[i]);
+    return strip;
+}
+
+}  // namespace artgen
