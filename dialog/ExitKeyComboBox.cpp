@@ -5,12 +5,14 @@
 #include <QScopedValueRollback>
 #include <QSize>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "Settings.h"
 
 namespace {
 constexpr int kItemHeight = 13;
-}
+constexpr int kArrowWidth = 14;
+}  // namespace
 
 TExitKeyComboBox::TExitKeyComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -39,4 +41,20 @@ void TExitKeyComboBox::keyPressEvent(QKeyEvent* event) {
 void TExitKeyComboBox::focusOutEvent(QFocusEvent* event) {
     const QScopedValueRollback guard(finishingEdit_, true);
     QComboBox::focusOutEvent(event);
+}
+
+TNarrowArrowStyle::TNarrowArrowStyle(QObject* owner) : QProxyStyle(nullptr) { setParent(owner); }
+
+QRect TNarrowArrowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                        const QWidget* widget) const {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+        return rect;
+    const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+    const int spare = std::max(0, arrow.width() - kArrowWidth);
+    if (part == SC_ComboBoxArrow)
+        rect.setLeft(rect.left() + spare);
+    else
+        rect.setRight(rect.right() + spare);
+    return rect;
 }

@@ -3,6 +3,7 @@
 // whether the player chose an item from the list or typed the text.
 
 #include <QComboBox>
+#include <QProxyStyle>
 
 class TExitKeyComboBox final : public QComboBox {
 public:
@@ -21,4 +22,13 @@ private:
     // True while the text field finishes an edit: QComboBox then picks the item that matches the
     // typed text on its own, which is no choice of the player's.
     bool finishingEdit_ = false;
+};
+
+// The desktop style with a narrower drop-down button, so that the longest exit key, "Escape",
+// fits the 60-pixel field whole.
+class TNarrowArrowStyle final : public QProxyStyle {
+public:
+    explicit TNarrowArrowStyle(QObject* owner);
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
 };

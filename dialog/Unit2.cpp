@@ -155,6 +155,8 @@ TFormSet::TFormSet(QWidget* owner)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ComboBox1->setGeometry(128, 20, 60, 21);
+    // Owned by the dialog and made after its controls, so it goes only after them.
+    ComboBox1->setStyle(new TNarrowArrowStyle(this));
     ComboBox1->setToolTip(QStringLiteral("Назначить клавишу для выхода из игры"));
 
     QWidget::setTabOrder(CSpinEdit1, BitBtn1);

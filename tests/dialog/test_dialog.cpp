@@ -640,6 +640,11 @@ private slots:
             QCOMPARE(d.ComboBox1->count(), int(core::kExitKeys.size()));
             for (int i = 0; i < d.ComboBox1->count(); ++i)
                 QCOMPARE(d.ComboBox1->itemText(i), QString::fromLatin1(core::kExitKeys[std::size_t(i)].name));
+            // Every exit key fits the field whole (a line edit keeps 2 pixels clear on each side).
+            d.PageControl1->setCurrentWidget(d.TabSheet2);
+            const QLineEdit* field = d.ComboBox1->lineEdit();
+            for (const core::ExitKey& key : core::kExitKeys)
+                QVERIFY2(field->fontMetrics().horizontalAdvance(QString::fromLatin1(key.name)) < field->width() - 4, key.name);
             QVERIFY(d.BitBtn1->isDefault());
             QVERIFY(!d.BitBtn1->icon().isNull());
             CloseBox();
