@@ -72,6 +72,7 @@ public:
         for (int s = 2; s <= 30; ++s) sections.push_back({s, Fifty(next)});
         WriteWordList(dir.filePath("vocabulary.ini"), sections);
         VocabularyPath = dir.filePath("vocabulary.ini").toStdString();
+        CurrentRound = core::Round{};  // as at the start of a run
         window::SetPauseFunction([this](int ms) { pauses.push_back(Shot(ms)); });
         window::SetBoxObserver([this](QMessageBox& box) {
             boxes.push_back({box.windowTitle(), box.text(), box.pos(), box.icon(), Mus->ShownFrame(), Mus->x(),
