@@ -111,16 +111,6 @@ void DrawCat(QPainter& p, const CatPose& pose)
     p.drawPath(Curve(QPointF(172, 120), QPointF(176, 98), QPointF(196, 84)));  // haunch line
     p.restore();
 
-    // Front paws before the chest.
-    const QPointF paws[] = {{40, 116}, {88, 117}};
-    for (QPointF c : paws) {
-        Outlined(p, Ellipse(c, 21, 11.5), pal::CatCream, 3.0);
-        p.setPen(QPen(pal::Ink, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(-7, 2), c + QPointF(-7, 9));
-        p.drawLine(c + QPointF(0, 3), c + QPointF(0, 10));
-        p.drawLine(c + QPointF(7, 2), c + QPointF(7, 9));
-    }
-
     // Ears, then the round head with its fluffy cheeks.
     const QPolygonF ears[] = {
         QPolygonF({QPointF(18, 44), QPointF(22, 2), QPointF(56, 22)}),
@@ -215,13 +205,21 @@ void DrawCat(QPainter& p, const CatPose& pose)
     p.drawPath(Curve(QPointF(84, 70), QPointF(106, 68), QPointF(128, 70)));
     p.drawPath(Curve(QPointF(83, 74), QPointF(102, 78), QPointF(122, 84)));
 
+    // Front paws before the chest; in the catch they hold the mouse between them.
     if (pose.caught) {
-        // The caught mouse, held under the chin between the front paws.
         p.save();
-        p.translate(36, 84);
-        p.scale(0.36, 0.36);
+        p.translate(39, 79);
+        p.scale(0.5, 0.5);
         DrawMouse(p, MousePose{true, true, false, false, true});
         p.restore();
+    }
+    const QPointF paws[] = {{34, 116}, {95, 117}};
+    for (QPointF c : paws) {
+        Outlined(p, Ellipse(c, 21, 11.5), pal::CatCream, 3.0);
+        p.setPen(QPen(pal::Ink, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c + QPointF(-7, 2), c + QPointF(-7, 9));
+        p.drawLine(c + QPointF(0, 3), c + QPointF(0, 10));
+        p.drawLine(c + QPointF(7, 2), c + QPointF(7, 9));
     }
 }
 

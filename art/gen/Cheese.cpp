@@ -125,8 +125,10 @@ void DrawPiece(QPainter& p, const QPainterPath& keep)
         p.drawEllipse(QPointF(h.x + 0.6, h.y + 0.8), h.rx - 0.9, h.ry - 0.9);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::CheeseRind, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::CheeseRind, 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(Rind());
+    p.setPen(QPen(pal::CheeseLight, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(Rind().translated(-2.6, 2.6));
     p.restore();
 
     p.setBrush(Qt::NoBrush);

@@ -61,11 +61,13 @@ QPainterPath Polygon(std::initializer_list<QPointF> points)
 // One horizontal log: rounded shading, a dark gap below it, grain and now and then a knot.
 void DrawLog(QPainter& p, double left, double right, double top, Grain& grain)
 {
+    // Each log a shade of its own, so the wall does not look printed.
+    const int tint = 96 + int(grain.Next() * 9);
     QLinearGradient round(0, top, 0, top + LogHeight);
-    round.setColorAt(0.0, pal::LogLow);
-    round.setColorAt(0.22, pal::LogHigh);
-    round.setColorAt(0.55, pal::LogMid);
-    round.setColorAt(0.92, pal::LogLow);
+    round.setColorAt(0.0, pal::LogLow.lighter(tint));
+    round.setColorAt(0.22, pal::LogHigh.lighter(tint));
+    round.setColorAt(0.55, pal::LogMid.lighter(tint));
+    round.setColorAt(0.92, pal::LogLow.lighter(tint));
     round.setColorAt(1.0, pal::LogGap);
     p.setPen(Qt::NoPen);
     p.setBrush(round);
@@ -138,6 +140,14 @@ void DrawBoard(QPainter& p, QPointF from, QPointF to)
     const QPointF a = from + n * BoardHalf, b = to + n * BoardHalf;
     const QPointF c = to - n * BoardHalf, e = from - n * BoardHalf;
     QPainterPath board = Polygon({a, b, c, e});
+    // Carved ends: a round notch in each end that shows, and a wooden nail beside it.
+    for (QPointF end : {from, to}) {
+        if (end.y() < 0)
+            continue;
+        QPainterPath notch;
+        notch.addEllipse(end, BoardHalf * 0.42, BoardHalf * 0.42);
+        board = board.subtracted(notch);
+    }
     QLinearGradient shade(from - n * BoardHalf, from + n * BoardHalf);
     shade.setColorAt(0, pal::BoardHigh);
     shade.setColorAt(0.45, pal::Board);
@@ -145,10 +155,20 @@ void DrawBoard(QPainter& p, QPointF from, QPointF to)
     p.setPen(QPen(pal::Ink, 3.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(shade);
     p.drawPath(board);
+    p.save();
+    p.setClipPath(board);
     p.setPen(QPen(pal::BoardLow, 1.5, Qt::SolidLine, Qt::RoundCap));
     for (double off : {-10.0, 3.0, 13.0}) {
         const QPointF s = from + d * 14 + n * off, t = to - d * 14 + n * off;
         p.drawLine(s, t);
+    }
+    p.restore();
+    for (QPointF end : {from + d * 30, to - d * 30}) {
+        if (end.y() < 0)
+            continue;
+        p.setPen(QPen(pal::Ink, 1.8));
+        p.setBrush(pal::BoardLow);
+        p.drawEllipse(end, 4.2, 4.2);
     }
 }
 

@@ -63,22 +63,25 @@ void DrawMouse(QPainter& p, const MousePose& pose)
     p.setPen(QPen(pal::MouseTail, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
 
-    // Feet: three ovals, apart while striding, close together in the second step.
+    // Feet: three pink ovals, apart while striding, close together in the second step. The far
+    // hind foot is behind the body, the other two step out in front of it.
     struct Foot {
         double x, y;
     };
-    const Foot apart[] = {{52, 81}, {78, 81.5}, {114, 81}};
-    const Foot together[] = {{74, 79}, {89, 79.5}, {104, 79}};
+    const Foot apart[] = {{60, 81}, {50, 81.5}, {112, 81}};
+    const Foot together[] = {{82, 79.5}, {70, 79}, {100, 79}};
     const Foot* feet = pose.feetTogether ? together : apart;
-    for (int i = 0; i < 3; ++i)
-        Outlined(p, Ellipse(QPointF(feet[i].x, feet[i].y), 9, 4.6), pal::MouseShade, 2.0);
+    auto foot = [&](const Foot& f) {
+        Outlined(p, Ellipse(QPointF(f.x, f.y), 9, 4.6), pal::MouseFoot, 2.0);
+    };
+    foot(feet[0]);
 
     // Back ear, then body and head.
-    const QPointF backEar(90, 33 + bob);
-    Outlined(p, Ellipse(backEar, 13, 13), pal::MouseShade, 2.4);
+    const QPointF backEar(86, 34 + bob);
+    Outlined(p, Ellipse(backEar, 12.5, 12.5), pal::MouseShade, 2.4);
     p.setPen(Qt::NoPen);
     p.setBrush(pal::MouseEar);
-    p.drawEllipse(backEar + QPointF(-1, 1), 7.5, 7.5);
+    p.drawEllipse(backEar + QPointF(-1, 1), 7, 7);
 
     QPainterPath body = Ellipse(QPointF(80, 57 + bob), 37, 23);
     QLinearGradient fur(0, 34 + bob, 0, 80 + bob);
@@ -92,24 +95,26 @@ void DrawMouse(QPainter& p, const MousePose& pose)
     p.setBrush(pal::MouseLight);
     p.drawEllipse(QPointF(88, 76 + bob), 26, 9);  // pale belly
     p.restore();
+    foot(feet[1]);
+    foot(feet[2]);
 
-    QPainterPath head = Ellipse(QPointF(108, 49 + bob), 21, 18);
-    head = head.united(Ellipse(QPointF(125, 53 + bob), 14, 9.5));
-    QLinearGradient headFur(0, 31 + bob, 0, 66 + bob);
+    QPainterPath head = Ellipse(QPointF(109, 50 + bob), 20, 17.5);
+    head = head.united(Ellipse(QPointF(125, 53.5 + bob), 13.5, 9));
+    QLinearGradient headFur(0, 32 + bob, 0, 66 + bob);
     headFur.setColorAt(0, pal::MouseLight);
     headFur.setColorAt(0.45, pal::MouseFur);
     headFur.setColorAt(1, pal::MouseShade);
     Outlined(p, head, headFur, 2.6);
 
     // Front ear, big and round, pink inside.
-    const QPointF ear(104, 32 + bob);
-    Outlined(p, Ellipse(ear, 15, 15), pal::MouseFur, 2.6);
+    const QPointF ear(99, 31.5 + bob);
+    Outlined(p, Ellipse(ear, 14.5, 14.5), pal::MouseFur, 2.6);
     p.setPen(Qt::NoPen);
     p.setBrush(pal::MouseEar);
     p.drawEllipse(ear + QPointF(0, 1), 9, 9);
 
     // Eye: pink, or yellow with a blue pupil in the hover look, and a glint.
-    const QPointF eye(119, 45 + bob);
+    const QPointF eye(119.5, 46 + bob);
     Outlined(p, Ellipse(eye, 4.6, 5.6), pose.yellowEyes ? pal::YellowEye : pal::MouseEye, 1.6);
     p.setPen(Qt::NoPen);
     if (pose.yellowEyes) {

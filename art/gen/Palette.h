@@ -34,6 +34,7 @@ inline const QColor MouseFur{148, 148, 162};
 inline const QColor MouseLight{198, 198, 210};
 inline const QColor MouseShade{112, 112, 128};
 inline const QColor MouseEar{242, 162, 176};
+inline const QColor MouseFoot{228, 142, 160};
 inline const QColor MouseEye{236, 92, 150};
 inline const QColor MouseTail{196, 150, 160};
 inline const QColor Nose{214, 38, 40};
