@@ -76,19 +76,19 @@ void DrawEye(QPainter& p, QPointF c, Eye eye)
 void DrawCat(QPainter& p, const CatPose& pose)
 {
     // Bushy tail, behind the body, stretched out to the right and curling up at its tip.
-    QPainterPath tail(QPointF(186, 104));
-    tail.cubicTo(214, 118, 236, 106, 234, 78);
+    QPainterPath tail(QPointF(180, 106));
+    tail.cubicTo(214, 122, 240, 108, 233, 70);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::Ink, 25, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::Ink, 27, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
-    p.setPen(QPen(pal::CatFur, 19.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::CatFur, 21.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
-    QPen bands(pal::CatStripe, 19.5, Qt::CustomDashLine, Qt::FlatCap);
-    bands.setDashPattern({0.28, 0.42});
+    QPen bands(pal::CatStripe, 21.5, Qt::CustomDashLine, Qt::FlatCap);
+    bands.setDashPattern({0.3, 0.4});
     p.setPen(bands);
     p.drawPath(tail);
     p.setPen(QPen(pal::CatLight, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(Curve(QPointF(206, 106), QPointF(224, 104), QPointF(228, 88)));
+    p.drawPath(Curve(QPointF(204, 110), QPointF(226, 108), QPointF(230, 84)));
 
     // Body lying flat, with the haunch and its stripes.
     QPainterPath body = Ellipse(QPointF(148, 91), 70, 35);
@@ -196,8 +196,8 @@ void DrawCat(QPainter& p, const CatPose& pose)
         p.drawLine(QPointF(70, 73), QPointF(72, 77));
     }
 
-    // Whiskers, the left ones reaching the frame's edge.
-    p.setPen(QPen(pal::Ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    // Whiskers, the left ones reaching the frame's edge; pale, so they show against dark logs.
+    p.setPen(QPen(pal::Whisker, 1.7, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(Curve(QPointF(44, 66), QPointF(22, 58), QPointF(3, 56)));
     p.drawPath(Curve(QPointF(44, 70), QPointF(22, 68), QPointF(3, 70)));
     p.drawPath(Curve(QPointF(45, 74), QPointF(26, 78), QPointF(8, 84)));

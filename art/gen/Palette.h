@@ -56,6 +56,7 @@ inline const QColor CatEar{242, 150, 150};
 inline const QColor CatEye{132, 204, 64};
 inline const QColor Pupil{26, 20, 18};
 inline const QColor Tongue{234, 104, 126};
+inline const QColor Whisker{252, 244, 226};
 
 // The second author's cat on the credits page.
 inline const QColor GreyCat{84, 84, 94};
