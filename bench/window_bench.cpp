@@ -63,6 +63,18 @@ int main(int argc, char** argv) {
     }
     const double repaintUs = Median(repaints);
 
+    // The same painting into an image, without reaching the screen: what the window's own drawing costs.
+    std::vector<double> renders;
+    QImage canvas(form.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round < 15; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        constexpr int kRenders = 100;
+        for (int i = 0; i < kRenders; ++i) form.render(&canvas);
+        renders.push_back(static_cast<double>(timer.nsecsElapsed()) / kRenders / 1000.0);
+    }
+    const double renderUs = Median(renders);
+
     // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames.
     std::vector<double> runs;
     for (int round = 0; round < 5; ++round) {
@@ -78,6 +90,7 @@ int main(int argc, char** argv) {
     const double overhead = (runMs - 1380.0) / 1380.0 * 100.0;
 
     std::printf("forced full-window repaint: %.1f us (median of 15 x 100)\n", repaintUs);
+    std::printf("the same painting into an image: %.1f us\n", renderUs);
     std::printf("mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5)\n", runMs, overhead);
     const bool ok = repaintUs < 5000.0 && overhead < 20.0;
     if (!ok) std::printf("far slower than expected\n");

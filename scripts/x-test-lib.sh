@@ -63,12 +63,15 @@ start_game() {
     E2E_PIDS+=("$GAME_PID")
 }
 
-# Waits for a visible window of the game with the given exact title; prints its id.
+# Waits for a visible window of the game with the given exact title, other than the main window
+# (whose title a box may share); prints its id.
 wait_window() {
     local title=$1 timeout=${2:-10} i id
     for i in $(seq 1 $((timeout * 20))); do
-        id=$(xdotool search --onlyvisible --pid "$GAME_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name "^${title}\$" 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
+            if [ "${WIDTH:-0}" != 840 ] || [ "${HEIGHT:-0}" != 652 ]; then echo "$id"; return 0; fi
+        done
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for window '$title'"
         sleep 0.05
     done
@@ -107,6 +110,12 @@ wait_exit() {
         sleep 0.05
     done
     fail "the game did not end within ${timeout}s"
+}
+
+# Gives a window the keyboard focus and presses a key there.
+press_key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool key "$2"
 }
 
 # Clicks the screen at (x, y).

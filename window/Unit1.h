@@ -73,6 +73,7 @@ public:
     QToolButton* About = nullptr;
     QTimer MouseTimer;
     QTimer CatTimer;
+    QRegion Shape;  // the window's outline, cut out of the hut picture
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,7 +29,7 @@ sleep 0.3
 window_origin "$win"
 [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ] || fail "a left drag did not move the window (still at $X,$Y)"
 echo "moved from $x0,$y0 to $X,$Y"
-xdotool key Escape
+press_key "$win" Escape
 status=$(wait_exit 5)
 [ "$status" = 0 ] || fail "exit status $status"
 echo "drag: passed"

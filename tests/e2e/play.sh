@@ -32,14 +32,8 @@ click_at $((X + LX)) $((Y + LY))
 sleep 0.2
 label_shot "$E2E_TMP/won.png"
 differ "$E2E_TMP/start.png" "$E2E_TMP/won.png" || fail "the word label did not change after a right letter"
-n=0
-for i in $(seq 1 100); do
-    n=$(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Игра=Сырокот=$' 2>/dev/null | wc -l)
-    [ "$n" -ge 2 ] && break
-    sleep 0.05
-done
-[ "$n" -ge 2 ] || fail "no win box after the word was complete"
-xdotool key Return
+box=$(wait_window 'Игра=Сырокот=' 10)
+press_key "$box" Return
 sleep 0.5
 label_shot "$E2E_TMP/next.png"
 differ "$E2E_TMP/won.png" "$E2E_TMP/next.png" || fail "no new word after the win box"
@@ -50,11 +44,11 @@ for letter in Б В Г Д Е Ж; do
     click_at $((X + LX)) $((Y + LY))
 done
 box=$(wait_window Warning 15)
-xdotool key --window "$box" Return
+press_key "$box" Return
 sleep 0.5
 
 xdotool mousemove --sync $((X + 150)) $((Y + 550))
-xdotool key Escape
+press_key "$win" Escape
 status=$(wait_exit 5)
 [ "$status" = 0 ] || fail "exit status $status"
 echo "play: passed"

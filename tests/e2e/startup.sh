@@ -12,7 +12,7 @@ only_box() {
     local windows
     windows=$(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null | wc -l)
     [ "$windows" = 1 ] || fail "$windows windows shown, expected only the box '$title'"
-    xdotool key --window "$box" Return
+    press_key "$box" Return
     local status
     status=$(wait_exit 5)
     [ "$status" = 0 ] || fail "exit status $status after the box '$title'"
