@@ -155,6 +155,11 @@ void CatalogueTest::sheets()
     QFETCH(QSize, size);
     QCOMPARE(art::FrameCount(sheet), frames);
     QCOMPARE(art::FrameSize(sheet), size);
+    // Stored in true colour without alpha, all frames side by side.
+    const char* stored[] = {"ImageList1", "ImageList2", "ImageList3"};
+    QImageReader reader(QStringLiteral(":/art/%1.png").arg(stored[int(sheet)]));
+    QCOMPARE(reader.imageFormat(), QImage::Format_RGB32);
+    QCOMPARE(reader.size(), QSize(size.width() * frames, size.height()));
     const QRgb ground = Background(sheet);
     for (int n = 0; n < frames; ++n) {
         const QImage& f = art::Frame(sheet, n);
