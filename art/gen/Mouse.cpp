@@ -125,7 +125,7 @@ void DrawMouse(QPainter& p, const MousePose& pose)
     p.drawEllipse(eye + QPointF(-1.4, -2.0), 1.4, 1.4);
 
     // Whiskers, kept behind the nose so the nose stays the front-most point.
-    p.setPen(QPen(pal::InkSoft, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::Whisker, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(127, 52 + bob), QPointF(134, 42 + bob));
     p.drawLine(QPointF(126, 55 + bob), QPointF(133, 66 + bob));
     p.drawLine(QPointF(124, 56 + bob), QPointF(125, 68 + bob));
