@@ -18,7 +18,7 @@ TExitKeyComboBox::TExitKeyComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // typing must never pick an item
-    setItemDelegate(new QStyledItemDelegate(this));
+    setItemDelegate(new QStyledItemDelegate(this));  // honours the items' 13-pixel height
     for (const core::ExitKey& key : core::kExitKeys) {
         addItem(QString::fromLatin1(key.name));
         setItemData(count() - 1, QSize(0, kItemHeight), Qt::SizeHintRole);
