@@ -8,7 +8,6 @@ namespace artgen::pal {
 
 // Ink of every outline.
 inline const QColor Ink{58, 34, 22};
-inline const QColor InkSoft{96, 60, 36};
 
 // Wood of the logs and boards.
 inline const QColor LogHigh{204, 146, 84};
