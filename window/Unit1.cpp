@@ -27,6 +27,8 @@ std::string ProgramFolder() {
     return error ? std::string() : exe.parent_path().string();
 }
 
+constexpr QColor kBackgroundColour(255, 255, 215);  // packed 0xD7FFFF
+constexpr QColor kGreyedColour(160, 160, 150);
 QString FromGameText(const std::string& cp1251) { return QString::fromStdString(core::Cp1251ToUtf8(cp1251)); }
 
 QFont GameFont(const char* family, int pixelSize, bool bold) {
@@ -36,14 +38,18 @@ QFont GameFont(const char* family, int pixelSize, bool bold) {
     return font;
 }
 
+// The text colour of an enabled control; a disabled one keeps the greyed look.
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::WindowText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, colour);
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyedColour);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedColour);
     widget->setPalette(palette);
 }
 
-constexpr QColor kBackgroundColour(255, 255, 215);  // packed 0xD7FFFF
 constexpr int kLetterTops[3] = {5, 48, 95};
 constexpr int kLetterLefts[11] = {5, 50, 95, 140, 185, 232, 280, 325, 370, 415, 460};
 // The captions in Windows-1251: А..Е, Ё, Ж..Я.
@@ -101,6 +107,7 @@ TForm1::TForm1(core::RandomSource& random) : QWidget(nullptr, Qt::FramelessWindo
         setFixedSize(kWindowWidth, kWindowHeight);
         setFont(GameFont("MS Sans Serif", 11, false));
         setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);  // the hut covers the whole window: no fill first
         BuildControls();
 
         // Colours and the word label's place.

@@ -97,7 +97,10 @@ private slots:
         WindowFixture game("МОЛОКО");
         game.Click("Л");
         QCOMPARE(game.Label(), QStringLiteral("М - Л -  - О"));
-        QVERIFY(!game.form->SpeedButtons[12]->isEnabled());
+        const QToolButton* used = game.form->SpeedButtons[12];
+        QVERIFY(!used->isEnabled());
+        QVERIFY(used->palette().color(QPalette::Disabled, QPalette::ButtonText) !=
+                used->palette().color(QPalette::Active, QPalette::ButtonText));  // greyed
         QVERIFY(game.pauses.empty());  // the run waits for the timer
         QTRY_COMPARE(game.pauses.size(), std::size_t{46});
         QCOMPARE(game.pauses, ExpectedRun(true, 30, 1));
