@@ -220,6 +220,28 @@ void DrawVent(QPainter& p)
     p.drawPath(crown);
 }
 
+// Tufts of grass at the foot of a corner.
+void DrawGrass(QPainter& p, double from, double to, Grain& grain)
+{
+    for (double x = from; x < to; x += 9 + grain.Next() * 8) {
+        const double h = 8 + grain.Next() * 8;
+        QPainterPath tuft(QPointF(x - 6, GroundRow + 1));
+        tuft.quadTo(x - 5, GroundRow - h * 0.5, x - 8, GroundRow - h * 0.8);
+        tuft.quadTo(x - 2, GroundRow - h * 0.5, x - 1, GroundRow - 3);
+        tuft.quadTo(x, GroundRow - h * 0.7, x + 2, GroundRow - h);
+        tuft.quadTo(x + 3, GroundRow - h * 0.5, x + 2, GroundRow - 3);
+        tuft.quadTo(x + 5, GroundRow - h * 0.5, x + 9, GroundRow - h * 0.7);
+        tuft.quadTo(x + 7, GroundRow - h * 0.3, x + 6, GroundRow + 1);
+        tuft.closeSubpath();
+        QLinearGradient green(0, GroundRow - h, 0, GroundRow);
+        green.setColorAt(0, pal::GrassLight);
+        green.setColorAt(1, pal::Grass);
+        p.setPen(QPen(pal::Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(green);
+        p.drawPath(tuft);
+    }
+}
+
 QImage DrawHut()
 {
     QImage layer(Width, Height, QImage::Format_ARGB32_Premultiplied);
@@ -258,6 +280,12 @@ QImage DrawHut()
     p.fillRect(QRect(QPoint(WallLeft, WallTop), QPoint(WallRight, WallBottom)), pal::Wall);
     p.fillRect(QRect(QPoint(104, WallBottom + 1), QPoint(831, GroundRow)), pal::LogGap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.setClipRect(QRectF(100, 560, 118, GroundRow + 1 - 560));
+    DrawGrass(p, 112, 214, grain);
+    p.setClipRect(QRectF(728, 560, 108, GroundRow + 1 - 560));
+    DrawGrass(p, 734, 828, grain);
+    p.restore();
 
     // Roof boards crossing at the ridge, the left one over the right, and the peg that holds them.
     const QPointF rightDir = (RightEaves - Ridge) / std::hypot(RightEaves.x() - Ridge.x(), RightEaves.y() - Ridge.y());
@@ -343,7 +371,7 @@ QImage Hut()
         pal::LogMid.rgb(), pal::LogLow.rgb(), pal::LogGap.rgb(), pal::EndFace.rgb(),
         pal::EndRing.rgb(), pal::EndCore.rgb(), pal::Board.rgb(), pal::BoardHigh.rgb(),
         pal::BoardLow.rgb(), pal::Peg.rgb(), pal::Brick.rgb(), pal::BrickHigh.rgb(),
-        pal::Mortar.rgb()};
+        pal::Mortar.rgb(), pal::Grass.rgb(), pal::GrassLight.rgb()};
     return ToPalette(rgb, fixed, 2);
 }
 

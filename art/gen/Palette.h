@@ -24,6 +24,8 @@ inline const QColor Peg{70, 40, 26};
 inline const QColor Brick{180, 78, 50};
 inline const QColor BrickHigh{206, 110, 72};
 inline const QColor Mortar{128, 96, 82};
+inline const QColor Grass{84, 150, 46};
+inline const QColor GrassLight{150, 204, 76};
 inline const QColor Wall{160, 128, 64};      // the flat lower wall under the keyboard
 inline const QColor Halo{192, 192, 192};     // the grey rim between hut and ground
 inline const QColor Ground{255, 255, 255};
