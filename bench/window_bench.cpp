@@ -6,12 +6,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "Fonts.h"
+#include "Pause.h"
 #include "Random.h"
 #include "Text.h"
 #include "Unit1.h"
@@ -75,11 +77,25 @@ int main(int argc, char** argv) {
     }
     const double renderUs = Median(renders);
 
-    // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames.
+    // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames. The pause is the real sleep,
+    // timed, so that the run's excess splits into the work of each step and the sleeps' overshoot.
+    QElapsedTimer stepClock;
+    double workMs = 0, overshootMs = 0;
+    int steps = 0;
+    window::SetPauseFunction([&](int ms) {
+        workMs += static_cast<double>(stepClock.nsecsElapsed()) / 1e6;
+        QElapsedTimer sleep;
+        sleep.start();
+        QThread::msleep(static_cast<unsigned long>(ms));
+        overshootMs += static_cast<double>(sleep.nsecsElapsed()) / 1e6 - ms;
+        ++steps;
+        stepClock.start();
+    });
     std::vector<double> runs;
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
+        stepClock.start();
         form.MouseTimer.start();
         form.MouseTimerTimer();
         runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
@@ -91,6 +107,8 @@ int main(int argc, char** argv) {
 
     std::printf("forced full-window repaint: %.1f us (median of 15 x 100)\n", repaintUs);
     std::printf("the same painting into an image: %.1f us\n", renderUs);
+    std::printf("per step of the run: %.2f ms of work, %.2f ms of sleep overshoot\n", workMs / steps,
+                overshootMs / steps);
     std::printf("mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5)\n", runMs, overhead);
     const bool ok = repaintUs < 5000.0 && overhead < 20.0;
     if (!ok) std::printf("far slower than expected\n");

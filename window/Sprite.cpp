@@ -38,8 +38,11 @@ void TSprite::SetFrame(std::uint8_t frame) {
         ShowBox(Form1, {AppTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt});
         QCoreApplication::quit();
     }
-    update();
-    if (Form1) Form1->repaint();
+    // The frame reaches the screen before SetFrame returns, with everything else that changed
+    // since the last paint (the move of the step before, whose old place Qt has marked as well).
+    // Only what changed is painted: a whole-window paint at every frame would add a millisecond
+    // or two to each step of a run.
+    if (Form1) Form1->repaint(geometry());
 }
 
 void TSprite::MoveTo(int left, int top) { move(left, top); }

@@ -170,34 +170,27 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildControls() {
-    Label1 = new QLabel(this);
-    Label1->setTextFormat(Qt::PlainText);  // a word from the file is never markup
+    Label1 = new window::TWordLabel(this);
     Label1->setGeometry(336, 192, 481, 57);
     Label1->setFont(GameFont("Times New Roman", 27, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(false);
     Label1->setAttribute(Qt::WA_NoMousePropagation);
     Label1->setMouseTracking(true);
     SetTextColour(Label1, Qt::yellow);
 
-    PlayAgainButton = new QToolButton(this);
+    PlayAgainButton = new window::TFlatButton(this);
     PlayAgainButton->setGeometry(217, 605, 510, 30);
     PlayAgainButton->setText(QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"));
     PlayAgainButton->setFont(GameFont("Times New Roman", 19, true));
-    PlayAgainButton->setAutoRaise(true);
-    PlayAgainButton->setFocusPolicy(Qt::NoFocus);
     PlayAgainButton->setMouseTracking(true);
     PlayAgainButton->setAttribute(Qt::WA_NoMousePropagation);
     PlayAgainButton->installEventFilter(this);
     SetTextColour(PlayAgainButton, Qt::yellow);
     connect(PlayAgainButton, &QToolButton::clicked, this, &TForm1::PlayAgainButtonClick);
 
-    About = new QToolButton(this);
+    About = new window::TFlatButton(this);
     About->setGeometry(510, 60, 41, 41);
     About->setText(QStringLiteral("?"));
     About->setFont(GameFont("MS Sans Serif", 32, true));
-    About->setAutoRaise(true);
-    About->setFocusPolicy(Qt::NoFocus);
     About->setAttribute(Qt::WA_NoMousePropagation);
     SetTextColour(About, Qt::red);
     connect(About, &QToolButton::clicked, this, &TForm1::AboutClick);
@@ -211,12 +204,10 @@ void TForm1::BuildControls() {
     Panel1->setMouseTracking(true);
     const QFont letterFont = GameFont("MS Sans Serif", 19, true);
     for (int i = 0; i < 33; ++i) {
-        auto* button = new QToolButton(Panel1);
+        auto* button = new window::TFlatButton(Panel1);
         button->setGeometry(kLetterLefts[i % 11], kLetterTops[i / 11], 40, 40);
         button->setText(FromGameText(std::string(1, static_cast<char>(kLetterBytes[i]))));
         button->setFont(letterFont);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
         SetTextColour(button, QColor(0, 0, 128));  // navy
         connect(button, &QToolButton::clicked, this, [this, button] { SpeedButton1Click(button); });

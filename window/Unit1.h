@@ -16,6 +16,7 @@
 #include "ClassCat.h"
 #include "ClassCheeze.h"
 #include "ClassMus.h"
+#include "FlatControls.h"
 #include "Random.h"
 #include "Round.h"
 #include "Settings.h"
@@ -66,11 +67,11 @@ public:
     // Draws the window picture over the window.
     void PaintBackground(QPainter& painter);
 
-    QLabel* Label1 = nullptr;
+    window::TWordLabel* Label1 = nullptr;
     QFrame* Panel1 = nullptr;
-    std::array<QToolButton*, 33> SpeedButtons{};
-    QToolButton* PlayAgainButton = nullptr;
-    QToolButton* About = nullptr;
+    std::array<window::TFlatButton*, 33> SpeedButtons{};
+    window::TFlatButton* PlayAgainButton = nullptr;
+    window::TFlatButton* About = nullptr;
     QTimer MouseTimer;
     QTimer CatTimer;
     QRegion Shape;  // the window's outline, cut out of the hut picture

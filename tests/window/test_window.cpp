@@ -71,7 +71,6 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form.size(), QSize(840, 652));
         QCOMPARE(form.Label1->geometry(), QRect(248, 216, 481, 57));
-        QCOMPARE(form.Label1->textFormat(), Qt::PlainText);
         QCOMPARE(form.Panel1->geometry(), QRect(215, 460, 510, 143));
         QCOMPARE(form.PlayAgainButton->geometry(), QRect(217, 605, 510, 30));
         QCOMPARE(form.About->geometry(), QRect(510, 60, 41, 41));
