@@ -97,14 +97,14 @@ window_origin() {
     eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
 }
 
-# Waits up to $1 seconds for the game to end; prints its exit status.
+# Waits up to $1 seconds for the game to end and sets EXIT_STATUS to its exit status. Called
+# directly, never in $(...): only this shell can collect its child's status.
 wait_exit() {
     local timeout=$1 i
     for i in $(seq 1 $((timeout * 20))); do
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            local status=0
-            wait "$GAME_PID" || status=$?
-            echo "$status"
+            EXIT_STATUS=0
+            wait "$GAME_PID" || EXIT_STATUS=$?
             return 0
         fi
         sleep 0.05

@@ -366,10 +366,16 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    // The system move, as if a caption bar had been grabbed; without a window manager, our own.
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    // The system move, as if a caption bar had been grabbed. The window manager is told where the
+    // pointer grabbed the window from Qt's own idea of the window's place, which right after a
+    // window manager took the window over can still be stale; then, and without a window manager,
+    // the window follows the pointer by our own moves.
+    const QPoint grabbedAt = event->globalPosition().toPoint();
+    const QPoint topLeft = grabbedAt - event->position().toPoint();
+    QWindow* native = windowHandle();
+    if (native && native->geometry().topLeft() == topLeft && native->startSystemMove()) return;
     dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - pos();
+    dragOffset_ = grabbedAt - pos();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -32,6 +32,6 @@ press_key "$win" Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape still ended the game after Space was chosen"
 press_key "$win" space
-status=$(wait_exit 5)
-[ "$status" = 0 ] || fail "exit status $status"
+wait_exit 5
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "dialog: passed"

@@ -30,6 +30,6 @@ window_origin "$win"
 [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ] || fail "a left drag did not move the window (still at $X,$Y)"
 echo "moved from $x0,$y0 to $X,$Y"
 press_key "$win" Escape
-status=$(wait_exit 5)
-[ "$status" = 0 ] || fail "exit status $status"
+wait_exit 5
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "drag: passed"

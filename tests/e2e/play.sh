@@ -49,6 +49,6 @@ sleep 0.5
 
 xdotool mousemove --sync $((X + 150)) $((Y + 550))
 press_key "$win" Escape
-status=$(wait_exit 5)
-[ "$status" = 0 ] || fail "exit status $status"
+wait_exit 5
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "play: passed"

@@ -13,9 +13,8 @@ only_box() {
     windows=$(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null | wc -l)
     [ "$windows" = 1 ] || fail "$windows windows shown, expected only the box '$title'"
     press_key "$box" Return
-    local status
-    status=$(wait_exit 5)
-    [ "$status" = 0 ] || fail "exit status $status after the box '$title'"
+    wait_exit 5
+    [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after the box '$title'"
 }
 
 install_game ""
