@@ -10,29 +10,22 @@ e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$E2E_TMP"
+    if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi
 }
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display with a black root window and exports DISPLAY.
+# Starts Xvfb on a display it picks itself (so tests running side by side never share one),
+# with a black root window, and exports DISPLAY.
 start_x() {
-    local n
-    for n in $(seq 90 189); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp -br >"$E2E_TMP/xvfb.log" 2>&1 &
-        local pid=$!
-        E2E_PIDS+=("$pid")
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 100); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-    done
-    fail "no X server could be started"
+    local fifo="$E2E_TMP/displayfd" n
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp -br 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    read -r -t 20 n <"$fifo" || fail "no X server could be started"
+    export DISPLAY=":$n"
+    xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
 }
 
 # Starts openbox and waits until it manages the screen.
