@@ -319,6 +319,23 @@ private slots:
         QCOMPARE(CurrentRound.WrongCount, 0);
     }
 
+    void boxesStandWhereAskedOrCentredWhereThatIsOffTheScreen_data() {
+        QTest::addColumn<QPoint>("asked");
+        QTest::addColumn<QPoint>("placed");
+        // A 200 x 100 box on a 1280 x 1024 screen: centred it stands at (540, 462).
+        QTest::newRow("on the screen") << QPoint(375, 472) << QPoint(375, 472);
+        QTest::newRow("left of it") << QPoint(-40, 472) << QPoint(540, 472);
+        QTest::newRow("above it") << QPoint(375, -3) << QPoint(375, 462);
+        QTest::newRow("both") << QPoint(-1, -1) << QPoint(540, 462);
+        QTest::newRow("zero is on the screen") << QPoint(0, 0) << QPoint(0, 0);
+    }
+    void boxesStandWhereAskedOrCentredWhereThatIsOffTheScreen() {
+        QFETCH(QPoint, asked);
+        QFETCH(QPoint, placed);
+        QCOMPARE(window::PlaceBox(asked, QSize(200, 100), QRect(0, 0, 1280, 1024)), placed);
+        QCOMPARE(window::PlaceBox(std::nullopt, QSize(200, 100), QRect(0, 0, 1280, 1024)), QPoint(540, 462));
+    }
+
     void regionKeepsExactlyThePixelsFarFromTheKey() {
         // One row: white, (154,255,255), (155,255,255), (255,254,255), white, red up to the edge.
         QImage picture(7, 2, QImage::Format_RGB32);
