@@ -388,6 +388,8 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::SetPlayAgainHover(bool hover) {
+    if (hover == playAgainHover_) return;  // moves come by the hundred; repaint only on a change
+    playAgainHover_ = hover;
     SetTextColour(PlayAgainButton, hover ? Qt::red : Qt::yellow);
     PlayAgainButton->setCursor(hover ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

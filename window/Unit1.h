@@ -93,6 +93,7 @@ private:
     bool mouseRunning_ = false;
     QPoint dragOffset_;      // for moving the window ourselves when no window manager does it
     bool dragging_ = false;
+    bool playAgainHover_ = false;  // the new-word button shows its red hover look
 };
 
 // Translates a Qt key into the Windows virtual-key code the exit key is stored as; -1 if none.
