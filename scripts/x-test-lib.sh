@@ -136,6 +136,16 @@ write_word_list() {
     } | iconv -f UTF-8 -t CP1251 >"$file"
 }
 
+# Starts the game over a word list of "SECTION=WORD" pairs (as write_word_list takes them) and
+# waits for its main window; sets WIN to the window's id and X, Y to its top-left corner.
+play_words() {
+    write_word_list "$E2E_TMP/words.ini" "$@"
+    install_game "$E2E_TMP/words.ini"
+    start_game
+    WIN=$(wait_main_window)
+    window_origin "$WIN"
+}
+
 # Letter button centres, relative to the window, by letter (UTF-8).
 letter_position() {
     local letters="АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ" lefts=(5 50 95 140 185 232 280 325 370 415 460)

@@ -26,7 +26,6 @@ public:
     // The frame set last, and whether it had a picture.
     int ShownFrame() const { return shownFrame_; }
     bool HasPicture() const { return picture_ != nullptr; }
-    const QImage* Picture() const { return picture_; }
 
 protected:
     TSprite(art::Sheet sheet, std::uint8_t frame);

@@ -124,9 +124,8 @@ TForm1::TForm1(core::RandomSource& random) : QWidget(nullptr, Qt::FramelessWindo
         const QImage& picture = art::LoadPicture("IZBA");
         // The shape goes to the native window only: as a widget mask it would also clip every
         // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
-        Shape = window::CreateRegionFromBitmap(picture, kKeyColour, kKeyTolerance);
         create();
-        windowHandle()->setMask(Shape);
+        windowHandle()->setMask(window::CreateRegionFromBitmap(picture, kKeyColour, kKeyTolerance));
         background_ = QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB32));
 
         // The figures stack in the order they get their parent: cat, mouse, cheese.

@@ -3,7 +3,6 @@
 // round. The round state, the settings and the word list's path live here as the game's own state.
 
 #include <QFrame>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -74,7 +73,6 @@ public:
     window::TFlatButton* About = nullptr;
     QTimer MouseTimer;
     QTimer CatTimer;
-    QRegion Shape;  // the window's outline, cut out of the hut picture
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,13 +4,9 @@
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 
 start_x
-list="$E2E_TMP/words.ini"
-write_word_list "$list" 1=КОТ 2=ДОМ
-install_game "$list"
-start_game
-win=$(wait_main_window)
+play_words 1=КОТ 2=ДОМ
+win=$WIN
 sleep 0.3
-window_origin "$win"
 click_at $((X + 530)) $((Y + 80))       # the "?" on the ridge
 dlg=$(wait_window 'Что это такое ?' 5)
 sleep 0.3

@@ -4,11 +4,8 @@ source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 
 start_x
 start_wm
-list="$E2E_TMP/words.ini"
-write_word_list "$list" 1=КОТ 2=ДОМ
-install_game "$list"
-start_game
-win=$(wait_main_window)
+play_words 1=КОТ 2=ДОМ
+win=$WIN
 sleep 0.5
 window_origin "$win"
 x0=$X y0=$Y

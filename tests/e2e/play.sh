@@ -5,14 +5,10 @@
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 
 start_x
-list="$E2E_TMP/words.ini"
 sections=()
 for s in $(seq 1 30); do sections+=("$s=КОТ"); done
-write_word_list "$list" "${sections[@]}"
-install_game "$list"
-start_game
-win=$(wait_main_window)
-window_origin "$win"
+play_words "${sections[@]}"
+win=$WIN
 [ "$X" = 220 ] && [ "$Y" = 186 ] || fail "window at $X,$Y, not centred at 220,186"
 
 # Shaped: the cut-away corner shows the black root, the hut's wall shows its brown.
