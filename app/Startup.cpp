@@ -27,7 +27,7 @@ int RunGame(core::RandomSource& random) {
     }
     if (!goOn) return 0;
 
-    if (!core::FileExists(VocabularyPath)) {
+    if (!core::fileExists(VocabularyPath)) {
         window::ShowBox(nullptr, {window::AppTitle(),
                                   QStringLiteral("Программа не может найти файл \"vocabulary.ini\"!!!\n"
                                                  "                   Без него работа невозможна!  "),

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "IniFile.h"
-#include "Random.h"
-#include "Vocabulary.h"
+#include "core/IniFile.h"
+#include "core/Random.h"
+#include "core/Vocabulary.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string ShippedList() {
 
 class Counter final : public core::RandomSource {
 public:
-    int Next() override { return value_++ & 0x7FFFFFFF; }
+    int next() override { return value_++ & 0x7FFFFFFF; }
 
 private:
     int value_ = 12345;
@@ -28,17 +28,17 @@ private:
 
 void ParseWordList(benchmark::State& state) {
     const std::string bytes = ShippedList();
-    for (auto _ : state) benchmark::DoNotOptimize(core::IniFile::Parse(bytes));
+    for (auto _ : state) benchmark::DoNotOptimize(core::IniFile::parse(bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(ParseWordList);
 
 // A new round's word: the file opened, read, parsed and closed, then fifty lookups.
-void DrawNewWord(benchmark::State& state) {
+void drawNewWord(benchmark::State& state) {
     Counter random;
-    for (auto _ : state) benchmark::DoNotOptimize(core::DrawNewWord(SYROKOT_SHIPPED_LIST, random.Next() % 30, random));
+    for (auto _ : state) benchmark::DoNotOptimize(core::drawNewWord(SYROKOT_SHIPPED_LIST, random.next() % 30, random));
 }
-BENCHMARK(DrawNewWord);
+BENCHMARK(drawNewWord);
 
 }  // namespace
 

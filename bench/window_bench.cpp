@@ -14,15 +14,15 @@
 
 #include "Fonts.h"
 #include "Pause.h"
-#include "Random.h"
-#include "Text.h"
+#include "core/Random.h"
+#include "core/Text.h"
 #include "Unit1.h"
 
 namespace {
 
 class FixedRandom final : public core::RandomSource {
 public:
-    int Next() override { return 0; }
+    int next() override { return 0; }
 };
 
 double Median(std::vector<double> values) {
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString path = dir.filePath("vocabulary.ini");
     {
-        std::string text = core::Utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
-        for (int k = 1; k <= 50; ++k) text += std::to_string(k) + "=" + core::Utf8ToCp1251("МОЛОКО") + "\n";
+        std::string text = core::utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
+        for (int k = 1; k <= 50; ++k) text += std::to_string(k) + "=" + core::utf8ToCp1251("МОЛОКО") + "\n";
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(text.data(), static_cast<qint64>(text.size()));

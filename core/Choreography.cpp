@@ -1,36 +1,36 @@
-#include "Choreography.h"
+#include "core/Choreography.h"
 
 namespace core {
 
-std::vector<MouseStep> MouseRunOut(int startLeft, int mouseSpeed) {
+std::vector<MouseStep> mouseRunOut(int startLeft, int mouseSpeed) {
     std::vector<MouseStep> steps;
     int left = startLeft;
     int step = 2;
     do {
         left += step;
-        steps.push_back({0, left, kMouseHomeTop, mouseSpeed});
+        steps.push_back({0, left, layout::kMouseHome.y, mouseSpeed});
         step += 2;
         left += step;
-        steps.push_back({1, left, kMouseHomeTop, mouseSpeed});
+        steps.push_back({1, left, layout::kMouseHome.y, mouseSpeed});
     } while (step < 24);
     return steps;
 }
 
-std::vector<MouseStep> MouseRunBack(int startLeft, int mouseSpeed) {
+std::vector<MouseStep> mouseRunBack(int startLeft, int mouseSpeed) {
     std::vector<MouseStep> steps;
     int left = startLeft;
     int step = 24;
     do {
         left -= step;
-        steps.push_back({2, left, kMouseHomeTop, mouseSpeed});
+        steps.push_back({2, left, layout::kMouseHome.y, mouseSpeed});
         step -= 2;
         left -= step;
-        steps.push_back({3, left, kMouseHomeTop, mouseSpeed});
+        steps.push_back({3, left, layout::kMouseHome.y, mouseSpeed});
     } while (step > 0);
     return steps;
 }
 
-std::vector<CatStep> CatReaction(int wrongCount) {
+std::vector<CatStep> catReaction(int wrongCount) {
     constexpr int p = kCatFramePauseMs;
     switch (wrongCount) {
     case 1: return {{0, p, false}, {1, p, false}, {0, 0, false}};

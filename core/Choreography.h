@@ -1,13 +1,12 @@
 #pragma once
-// The animations of a round as data: the window plays each step as SetFrame, MoveTo, pause.
+// The animations of a round as data: the window plays each step as frame, move, pause.
 
 #include <vector>
 
+#include "core/Layout.h"
+
 namespace core {
 
-inline constexpr int kMouseHomeLeft = 200, kMouseHomeTop = 370;
-inline constexpr int kCheeseHomeLeft = 620, kCheeseHomeTop = 390;
-inline constexpr int kCatHomeLeft = 300, kCatHomeTop = 270;
 inline constexpr int kCatFramePauseMs = 500;
 inline constexpr int kTimerIntervalMs = 100;
 inline constexpr int kCheeseCrumbsFrame = 10;
@@ -22,10 +21,10 @@ struct MouseStep {
     int pauseMs;
     bool operator==(const MouseStep&) const = default;
 };
-// The run towards the cheese from startLeft: 22 steps of 2, 4, 4, 6, 6, ... 22, 22, 24 pixels.
-std::vector<MouseStep> MouseRunOut(int startLeft, int mouseSpeed);
+// The run towards the cheese from startLeft, at the mouse's home row: 22 steps of 2, 4, 4, 6, 6, ... 22, 22, 24 pixels.
+std::vector<MouseStep> mouseRunOut(int startLeft, int mouseSpeed);
 // The run back from startLeft: 24 steps of 24, 22, 22, ... 2, 2, 0 pixels.
-std::vector<MouseStep> MouseRunBack(int startLeft, int mouseSpeed);
+std::vector<MouseStep> mouseRunBack(int startLeft, int mouseSpeed);
 
 // One step of the cat's reaction: show catFrame, then pause (0 after the last frame).
 struct CatStep {
@@ -35,6 +34,6 @@ struct CatStep {
     bool operator==(const CatStep&) const = default;
 };
 // The reaction to the miss count at the timer event; empty for any count outside 1..6.
-std::vector<CatStep> CatReaction(int wrongCount);
+std::vector<CatStep> catReaction(int wrongCount);
 
 }  // namespace core

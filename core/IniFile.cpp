@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "core/IniFile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,33 +10,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Text.h"
+#include "core/Text.h"
 
 namespace core {
 namespace {
 
 constexpr std::size_t kMaxValueBytes = 2047;
 
-bool IsBlank(char c) {
+bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string_view TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
+std::string_view trimLeft(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
     return s;
 }
 
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && IsBlank(s.back()))
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
 
-std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
 
 // Small letter of a Cyrillic capital, by the layout of the Unicode Cyrillic block.
-char32_t LowerCyrillic(char32_t cp) {
+char32_t lowerCyrillic(char32_t cp) {
     if (cp >= 0x400 && cp <= 0x40F)
         return cp + 0x50;  // Ѐ..Џ, with Ё
     if (cp >= 0x410 && cp <= 0x42F)
@@ -48,45 +48,45 @@ char32_t LowerCyrillic(char32_t cp) {
 
 // The case folding of every Windows-1251 byte. The Cyrillic pairs are found through iconv, so
 // the code page itself is not written out here.
-std::array<unsigned char, 256> BuildFoldTable() {
-    std::array<unsigned char, 256> fold{};
-    for (int b = 0; b < 256; ++b) {
-        fold[b] = static_cast<unsigned char>(b);
+std::array<unsigned char, 256> buildFoldTable() {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        table[b] = static_cast<unsigned char>(b);
         if (b >= 'A' && b <= 'Z')
-            fold[b] = static_cast<unsigned char>(b - 'A' + 'a');
+            table[b] = static_cast<unsigned char>(b - 'A' + 'a');
         if (b < 0x80)
             continue;
-        const std::string utf8 = Cp1251ToUtf8(std::string(1, static_cast<char>(b)));
+        const std::string utf8 = cp1251ToUtf8(std::string(1, static_cast<char>(b)));
         if (utf8.size() != 2)
             continue;  // Cyrillic letters are two bytes of UTF-8; everything else folds to itself
         const auto u0 = static_cast<unsigned char>(utf8[0]);
         const auto u1 = static_cast<unsigned char>(utf8[1]);
         const char32_t cp = (char32_t{u0} & 0x1F) << 6 | (char32_t{u1} & 0x3F);
-        const char32_t lower = LowerCyrillic(cp);
+        const char32_t lower = lowerCyrillic(cp);
         if (lower == cp)
             continue;
         const std::string lowerUtf8{static_cast<char>(0xC0 | (lower >> 6)),
                                     static_cast<char>(0x80 | (lower & 0x3F))};
-        const std::string back = Utf8ToCp1251(lowerUtf8);
+        const std::string back = utf8ToCp1251(lowerUtf8);
         if (back.size() == 1 && back != "?")
-            fold[b] = static_cast<unsigned char>(back[0]);
+            table[b] = static_cast<unsigned char>(back[0]);
     }
-    return fold;
+    return table;
 }
 
-unsigned char Fold(char c) {
-    static const std::array<unsigned char, 256> table = BuildFoldTable();
+unsigned char fold(char c) {
+    static const std::array<unsigned char, 256> table = buildFoldTable();
     return table[static_cast<unsigned char>(c)];
 }
 
-std::string FoldName(std::string_view name) {
+std::string foldName(std::string_view name) {
     std::string folded(name.size(), '\0');
     for (std::size_t i = 0; i < name.size(); ++i)
-        folded[i] = static_cast<char>(Fold(name[i]));
+        folded[i] = static_cast<char>(fold(name[i]));
     return folded;
 }
 
-std::string CleanValue(std::string_view value) {
+std::string cleanValue(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -94,19 +94,19 @@ std::string CleanValue(std::string_view value) {
 }
 
 // What the file holds, as Windows-1251 text, and how it was encoded.
-std::pair<std::string, FileEncoding> DecodeFile(std::string_view bytes) {
+std::pair<std::string, FileEncoding> decodeFile(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE"))
-        return {Utf16LeToCp1251(bytes.substr(2)), FileEncoding::Utf16LeBom};
+        return {utf16LeToCp1251(bytes.substr(2)), FileEncoding::Utf16LeBom};
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        return {Utf8ToCp1251(bytes.substr(3)), FileEncoding::Utf8Bom};
+        return {utf8ToCp1251(bytes.substr(3)), FileEncoding::Utf8Bom};
     bool ascii = true;
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) {
             ascii = false;
             break;
         }
-    if (!ascii && IsValidUtf8(bytes))
-        return {Utf8ToCp1251(bytes), FileEncoding::Utf8};
+    if (!ascii && isValidUtf8(bytes))
+        return {utf8ToCp1251(bytes), FileEncoding::Utf8};
     return {std::string(bytes), FileEncoding::Cp1251};
 }
 
@@ -121,18 +121,18 @@ struct FileHandle {
 
 }  // namespace
 
-bool NamesEqual(std::string_view a, std::string_view b) {
+bool namesEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(b[i]))
+        if (fold(a[i]) != fold(b[i]))
             return false;
     return true;
 }
 
-IniFile IniFile::Parse(std::string_view fileBytes) {
+IniFile IniFile::parse(std::string_view fileBytes) {
     IniFile ini;
-    auto [text, encoding] = DecodeFile(fileBytes);
+    auto [text, encoding] = decodeFile(fileBytes);
     ini.encoding_ = encoding;
 
     Section* current = nullptr;  // null before the first header and inside a repeated section
@@ -141,7 +141,7 @@ IniFile IniFile::Parse(std::string_view fileBytes) {
     const std::string_view all = text;
     while (pos < all.size()) {
         const std::size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
-        const std::string_view line = Trim(all.substr(pos, end - pos));
+        const std::string_view line = trim(all.substr(pos, end - pos));
         const int thisLine = lineNo;
         // Lines end at any run of CR and LF; the numbers count lines as an editor shows them.
         pos = end;
@@ -155,8 +155,8 @@ IniFile IniFile::Parse(std::string_view fileBytes) {
 
         if (line.front() == '[') {
             std::string_view name = line.substr(1);
-            name = Trim(name.substr(0, name.find(']')));
-            if (!ini.index_.emplace(FoldName(name), ini.sections_.size()).second) {
+            name = trim(name.substr(0, name.find(']')));
+            if (!ini.index_.emplace(foldName(name), ini.sections_.size()).second) {
                 ini.repeated_.push_back(Section{std::string(name), thisLine, {}});
                 current = nullptr;  // only the first section of a name is read
                 continue;
@@ -173,8 +173,8 @@ IniFile IniFile::Parse(std::string_view fileBytes) {
         if (eq == std::string_view::npos) {
             entry.name = std::string(line);
         } else {
-            entry.name = std::string(TrimRight(line.substr(0, eq)));
-            entry.value = CleanValue(TrimLeft(line.substr(eq + 1)));
+            entry.name = std::string(trimRight(line.substr(0, eq)));
+            entry.value = cleanValue(trimLeft(line.substr(eq + 1)));
             entry.hasEquals = true;
         }
         current->entries.push_back(std::move(entry));
@@ -182,7 +182,7 @@ IniFile IniFile::Parse(std::string_view fileBytes) {
     return ini;
 }
 
-std::optional<IniFile> IniFile::Load(const std::string& path, std::string* error) {
+std::optional<IniFile> IniFile::load(const std::string& path, std::string* error) {
     const auto fail = [&](std::string why) -> std::optional<IniFile> {
         if (error)
             *error = std::move(why);
@@ -218,36 +218,36 @@ std::optional<IniFile> IniFile::Load(const std::string& path, std::string* error
         if (bytes.size() > kMaxFileBytes)
             return fail(tooLarge);
     }
-    return Parse(bytes);
+    return parse(bytes);
 }
 
-const IniFile::Section* IniFile::Find(std::string_view section) const {
-    const auto it = index_.find(FoldName(section));
+const IniFile::Section* IniFile::find(std::string_view section) const {
+    const auto it = index_.find(foldName(section));
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key) const {
-    const Section* s = Find(section);
+std::string IniFile::readString(std::string_view section, std::string_view key) const {
+    const Section* s = find(section);
     if (s == nullptr || key.starts_with(';'))
         return {};
     for (const Entry& e : s->entries)
-        if (NamesEqual(e.name, key))
+        if (namesEqual(e.name, key))
             return e.hasEquals ? e.value : std::string();  // the first line of that name decides
     return {};
 }
 
-std::vector<std::string> IniFile::ReadKeys(std::string_view section) const {
+std::vector<std::string> IniFile::readKeys(std::string_view section) const {
     std::vector<std::string> keys;
-    if (const Section* s = Find(section))
+    if (const Section* s = find(section))
         for (const Entry& e : s->entries)
             if (e.hasEquals && !e.name.starts_with(';'))
                 keys.push_back(e.name);
     return keys;
 }
 
-bool IniFile::HasSection(std::string_view section) const { return Find(section) != nullptr; }
+bool IniFile::hasSection(std::string_view section) const { return find(section) != nullptr; }
 
-std::vector<std::string> IniFile::Sections() const {
+std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
     names.reserve(sections_.size());
     for (const Section& s : sections_)

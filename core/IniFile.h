@@ -20,20 +20,20 @@ public:
     static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
     // Parses raw file bytes (any supported encoding).
-    static IniFile Parse(std::string_view fileBytes);
+    static IniFile parse(std::string_view fileBytes);
     // Reads and parses a regular file; nullopt when it cannot be opened or read, is a directory,
     // a pipe or a device, or is larger than kMaxFileBytes (error then gets the reason).
-    static std::optional<IniFile> Load(const std::string& path, std::string* error = nullptr);
+    static std::optional<IniFile> load(const std::string& path, std::string* error = nullptr);
 
     // Value of key in section, or "" when either is missing (the empty default).
-    std::string ReadString(std::string_view section, std::string_view key) const;
+    std::string readString(std::string_view section, std::string_view key) const;
     // Every key name of the section that has '=', in file order, duplicates included.
-    std::vector<std::string> ReadKeys(std::string_view section) const;
+    std::vector<std::string> readKeys(std::string_view section) const;
     // True when a section of that name exists (first one wins).
-    bool HasSection(std::string_view section) const;
+    bool hasSection(std::string_view section) const;
     // Section names in file order (first occurrence only).
-    std::vector<std::string> Sections() const;
-    FileEncoding Encoding() const { return encoding_; }
+    std::vector<std::string> sections() const;
+    FileEncoding encoding() const { return encoding_; }
 
     struct Entry {
         std::string name;   // key name, trimmed
@@ -47,12 +47,12 @@ public:
         std::vector<Entry> entries;
     };
     // Sections that a lookup can reach (duplicates of an earlier section are dropped).
-    const std::vector<Section>& AllSections() const { return sections_; }
+    const std::vector<Section>& allSections() const { return sections_; }
     // Headers that repeat an earlier section's name (name and line only): their lines are never read.
-    const std::vector<Section>& RepeatedSections() const { return repeated_; }
+    const std::vector<Section>& repeatedSections() const { return repeated_; }
 
 private:
-    const Section* Find(std::string_view section) const;
+    const Section* find(std::string_view section) const;
 
     std::vector<Section> sections_;
     std::vector<Section> repeated_;
@@ -61,6 +61,6 @@ private:
 };
 
 // Case-insensitive comparison of Windows-1251 names (Cyrillic, Ё/ё included).
-bool NamesEqual(std::string_view a, std::string_view b);
+bool namesEqual(std::string_view a, std::string_view b);
 
 }  // namespace core

@@ -1,11 +1,14 @@
-#include "Random.h"
+#include "core/Random.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace core {
 
-void StdRandom::Seed(unsigned seconds) { std::srand(seconds); }
+StdRandom::StdRandom() : StdRandom(static_cast<unsigned>(std::time(nullptr))) {}
 
-int StdRandom::Next() { return std::rand(); }
+StdRandom::StdRandom(unsigned seed) { std::srand(seed); }
+
+int StdRandom::next() { return std::rand(); }
 
 }  // namespace core

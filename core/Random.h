@@ -7,14 +7,15 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     // A non-negative pseudo-random integer, as rand() gives.
-    virtual int Next() = 0;
+    virtual int next() = 0;
 };
 
-// std::rand, seeded once per run with the time in seconds.
+// std::rand, seeded when it is made: with the time in seconds, as once per run of the game.
 class StdRandom final : public RandomSource {
 public:
-    static void Seed(unsigned seconds);
-    int Next() override;
+    StdRandom();
+    explicit StdRandom(unsigned seed);
+    int next() override;
 };
 
 }  // namespace core

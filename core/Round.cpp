@@ -1,48 +1,48 @@
-#include "Round.h"
+#include "core/Round.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace core {
 
-void Round::ResetRevealed() {
-    Revealed.assign(SecretWord.size(), 0);
-    if (!Revealed.empty()) {
-        Revealed.front() = 1;
-        Revealed.back() = 1;
+Round::Round(std::string secretWord) : secretWord_(std::move(secretWord)), shown_(secretWord_.size(), false) {
+    if (!shown_.empty()) {
+        shown_.front() = true;
+        shown_.back() = true;
     }
 }
 
-void Round::ReleaseRevealed() {
-    Revealed.clear();
-    Revealed.shrink_to_fit();
-}
-
-void Round::RefreshDisplay() {
-    DisplayText.clear();
-    for (std::size_t i = 0; i < SecretWord.size(); ++i) {
-        if (i < Revealed.size() && Revealed[i] != 0)
-            DisplayText += SecretWord[i];
+std::string Round::displayText() const {
+    std::string text;
+    for (std::size_t i = 0; i < secretWord_.size(); ++i) {
+        if (shown_[i])
+            text += secretWord_[i];
         else
-            DisplayText += kGapText;
+            text += kGapText;
     }
+    return text;
 }
 
-void Round::MatchLetter(char letter) {
-    LastGuessHit = 0;
-    for (std::size_t i = 0; i < SecretWord.size(); ++i) {
-        if (SecretWord[i] != letter)
-            continue;
-        if (i < Revealed.size())
-            Revealed[i] = 1;
-        LastGuessHit = 1;
+bool Round::reveal(char letter) {
+    bool hit = false;
+    for (std::size_t i = 0; i < secretWord_.size(); ++i) {
+        if (secretWord_[i] == letter) {
+            shown_[i] = true;
+            hit = true;
+        }
     }
+    return hit;
 }
 
-bool Round::RecordMiss() {
-    if (WrongCount >= kMaxMisses)
-        return false;  // the round is already lost; a new round resets the count first
-    ++WrongCount;
-    return WrongCount == kMaxMisses;
+bool Round::isWordComplete() const { return std::all_of(shown_.begin(), shown_.end(), [](bool s) { return s; }); }
+
+bool Round::recordMiss() {
+    if (misses_ >= kMaxMisses)
+        return false;  // already lost; only a new round starts the count again
+    ++misses_;
+    return misses_ == kMaxMisses;
 }
 
-bool Round::IsWordComplete() const { return DisplayText == SecretWord; }
+int Round::recordBite() { return ++bitesEaten_; }
 
 }  // namespace core

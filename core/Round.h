@@ -1,7 +1,8 @@
 #pragma once
-// The state of the one round in play and the rules that change it. Text is Windows-1251 bytes.
+// One word in play: which of its letters are shown, and the misses and bites counted against it.
+// Text is Windows-1251 bytes.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,26 +11,36 @@ namespace core {
 inline constexpr char kGapText[] = " - ";
 inline constexpr int kMaxMisses = 6;
 
-struct Round {
-    std::string SecretWord;
-    std::vector<std::uint8_t> Revealed;
-    std::string DisplayText;
-    int WrongCount = 0;
-    int EatenCount = 0;
-    std::uint8_t LastGuessHit = 0;
+class Round {
+public:
+    // A round without a word, as before the first draw.
+    Round() = default;
+    // A round of secretWord with its first and last letters shown.
+    explicit Round(std::string secretWord);
 
-    // One zeroed flag per character of SecretWord, then the first and last flags set.
-    void ResetRevealed();
-    // Drops the flags (before the next word, and at the end of the run).
-    void ReleaseRevealed();
-    // Rebuilds DisplayText: the letter where shown, " - " elsewhere.
-    void RefreshDisplay();
-    // Marks every position equal to letter (byte for byte); sets LastGuessHit.
-    void MatchLetter(char letter);
-    // Counts a miss; true when this miss lost the round (WrongCount reached 6).
-    bool RecordMiss();
-    // True when DisplayText equals SecretWord.
-    bool IsWordComplete() const;
+    const std::string& secretWord() const { return secretWord_; }
+    // The letter where it is shown, " - " elsewhere.
+    std::string displayText() const;
+    // Shows every position that holds letter (byte for byte); true when there is one.
+    bool reveal(char letter);
+    // True when every letter of the word is shown.
+    bool isWordComplete() const;
+
+    int misses() const { return misses_; }
+    // Counts a miss; true when this miss lost the round (the sixth).
+    bool recordMiss();
+
+    int bitesEaten() const { return bitesEaten_; }
+    // Counts a piece of cheese eaten; gives the count after it.
+    int recordBite();
+    // The cheese is whole again once the word is guessed.
+    void clearBites() { bitesEaten_ = 0; }
+
+private:
+    std::string secretWord_;
+    std::vector<bool> shown_;
+    int misses_ = 0;
+    int bitesEaten_ = 0;
 };
 
 }  // namespace core

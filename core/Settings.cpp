@@ -1,10 +1,10 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <algorithm>
 
 namespace core {
 
-int SpeedFromText(std::string_view text) {
+int speedFromText(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
@@ -28,10 +28,10 @@ int SpeedFromText(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, kMinMouseSpeed, kMaxMouseSpeed));
 }
 
-std::int8_t ExitKeyCodeForChoice(int index, std::int8_t current) {
+ExitKey exitKeyForChoice(int index, ExitKey current) {
     if (index < 0 || index >= static_cast<int>(kExitKeys.size()))
         return current;
-    return kExitKeys[static_cast<std::size_t>(index)].code;
+    return kExitKeys[static_cast<std::size_t>(index)].key;
 }
 
 }  // namespace core

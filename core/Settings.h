@@ -1,8 +1,7 @@
 #pragma once
-// The three run-time settings, the exit keys the dialog offers, and the speed rule.
+// The run-time settings, the exit keys the dialog offers, and the speed rule.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,23 +10,30 @@ namespace core {
 inline constexpr int kMinMouseSpeed = 1;
 inline constexpr int kMaxMouseSpeed = 200;
 
+// The keys that can end the game.
+enum class ExitKey { Enter, Escape, Delete, End, Space };
+
 struct GameSettings {
-    int MouseSpeed = 30;                 // pause after each step of the mouse run, ms
-    std::string ExitKeyName = "Escape";  // as the dialog shows it
-    std::int8_t ExitKeyCode = 27;        // Windows virtual-key code of the key that ends the game
+    int mouseSpeed = 30;                 // pause after each step of the mouse run, ms
+    std::string exitKeyName = "Escape";  // as the dialog shows it, Windows-1251
+    ExitKey exitKey = ExitKey::Escape;   // the key that ends the game
+    bool operator==(const GameSettings&) const = default;
 };
 
-struct ExitKey {
+struct ExitKeyChoice {
     const char* name;
-    std::int8_t code;
+    ExitKey key;
 };
 // The exit-key list of the settings dialog, in list order.
-inline constexpr std::array<ExitKey, 5> kExitKeys{{
-    {"Enter", 13}, {"Escape", 27}, {"Delete", 46}, {"End", 35}, {"Space", 32}}};
+inline constexpr std::array<ExitKeyChoice, 5> kExitKeys{{{"Enter", ExitKey::Enter},
+                                                         {"Escape", ExitKey::Escape},
+                                                         {"Delete", ExitKey::Delete},
+                                                         {"End", ExitKey::End},
+                                                         {"Space", ExitKey::Space}}};
 
 // The speed the dialog stores for the typed text: clamped into 1..200; no integer (or empty) gives 1.
-int SpeedFromText(std::string_view text);
-// ExitKeyCode after a list choice: the table's code for index 0..4, `current` for -1 or anything else.
-std::int8_t ExitKeyCodeForChoice(int index, std::int8_t current);
+int speedFromText(std::string_view text);
+// The exit key after a list choice: the list's key for index 0..4, `current` for -1 or anything else.
+ExitKey exitKeyForChoice(int index, ExitKey current);
 
 }  // namespace core

@@ -1,5 +1,6 @@
-#include "Text.h"
+#include "core/Text.h"
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <stdexcept>
@@ -24,7 +25,7 @@ public:
     // Converts all of input. Where a character cannot be converted (malformed input or no form
     // in the target), `replacement` is written and skipLength(rest) input bytes are dropped;
     // an incomplete sequence at the end is replaced the same way.
-    std::string Run(std::string_view input, std::string_view replacement,
+    std::string run(std::string_view input, std::string_view replacement,
                     std::size_t (*skipLength)(std::string_view rest)) {
         std::string out(input.size() + 16, '\0');
         std::size_t written = 0;
@@ -62,7 +63,7 @@ private:
 };
 
 // Length of the well-formed UTF-8 sequence that starts `bytes`, or 0 when it is malformed.
-std::size_t Utf8SequenceLength(std::string_view bytes) {
+std::size_t utf8SequenceLength(std::string_view bytes) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const auto cont = [&](std::size_t i) { return i < bytes.size() && (b(i) & 0xC0) == 0x80; };
     if (bytes.empty())
@@ -95,13 +96,13 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
 
 // Drops one character of malformed or unconvertible UTF-8: the whole sequence when it is
 // well-formed, otherwise one byte.
-std::size_t SkipUtf8(std::string_view rest) {
-    const std::size_t n = Utf8SequenceLength(rest);
+std::size_t skipUtf8(std::string_view rest) {
+    const std::size_t n = utf8SequenceLength(rest);
     return n == 0 ? 1 : n;
 }
 
 // Drops one UTF-16LE character: a surrogate pair counts as one, anything else as one unit.
-std::size_t SkipUtf16Le(std::string_view rest) {
+std::size_t skipUtf16Le(std::string_view rest) {
     if (rest.size() < 2)
         return rest.size();
     const auto unit = [&](std::size_t i) {
@@ -119,24 +120,37 @@ std::size_t SkipUtf16Le(std::string_view rest) {
 
 }  // namespace
 
-std::string Cp1251ToUtf8(std::string_view cp1251) {
-    Converter c("UTF-8", "CP1251");
-    return c.Run(cp1251, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });  // U+FFFD
+std::string cp1251ToUtf8(std::string_view cp1251) {
+    // Every byte stands for one character on its own, so the conversion is a lookup in the
+    // UTF-8 forms of the 256 bytes, found once through iconv.
+    static const std::array<std::string, 256> utf8Of = [] {
+        std::array<std::string, 256> table;
+        Converter c("UTF-8", "CP1251");
+        for (std::size_t b = 0; b < table.size(); ++b)
+            table[b] = c.run(std::string(1, static_cast<char>(b)), "\xEF\xBF\xBD",  // U+FFFD
+                             [](std::string_view) { return std::size_t{1}; });
+        return table;
+    }();
+    std::string utf8;
+    utf8.reserve(cp1251.size() * 2);
+    for (const char c : cp1251)
+        utf8 += utf8Of[static_cast<unsigned char>(c)];
+    return utf8;
 }
 
-std::string Utf8ToCp1251(std::string_view utf8) {
+std::string utf8ToCp1251(std::string_view utf8) {
     Converter c("CP1251", "UTF-8");
-    return c.Run(utf8, "?", SkipUtf8);
+    return c.run(utf8, "?", skipUtf8);
 }
 
-std::string Utf16LeToCp1251(std::string_view utf16le) {
+std::string utf16LeToCp1251(std::string_view utf16le) {
     Converter c("CP1251", "UTF-16LE");
-    return c.Run(utf16le, "?", SkipUtf16Le);
+    return c.run(utf16le, "?", skipUtf16Le);
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+bool isValidUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
-        const std::size_t n = Utf8SequenceLength(bytes);
+        const std::size_t n = utf8SequenceLength(bytes);
         if (n == 0)
             return false;
         bytes.remove_prefix(n);

@@ -7,12 +7,12 @@
 namespace core {
 
 // Windows-1251 bytes to UTF-8; never fails (every byte but 0x98 has a character, 0x98 becomes U+FFFD).
-std::string Cp1251ToUtf8(std::string_view cp1251);
+std::string cp1251ToUtf8(std::string_view cp1251);
 // UTF-8 to Windows-1251; a character without a Windows-1251 form becomes '?'.
-std::string Utf8ToCp1251(std::string_view utf8);
+std::string utf8ToCp1251(std::string_view utf8);
 // UTF-16LE (without its BOM) to Windows-1251; unconvertible or malformed characters become '?'.
-std::string Utf16LeToCp1251(std::string_view utf16le);
+std::string utf16LeToCp1251(std::string_view utf16le);
 // True when the bytes are well-formed UTF-8.
-bool IsValidUtf8(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes);
 
 }  // namespace core

@@ -1,4 +1,4 @@
-#include "Vocabulary.h"
+#include "core/Vocabulary.h"
 
 #include <sys/stat.h>
 
@@ -8,16 +8,16 @@ namespace core {
 namespace {
 
 // Draws are non-negative, but a reduction must not turn a stray negative into a bad key.
-int Reduce(int value, int modulus) {
+int reduce(int value, int modulus) {
     const int r = value % modulus;
     return r < 0 ? r + modulus : r;
 }
 
-std::vector<std::string> WordsOf(const IniFile& file, int section) {
+std::vector<std::string> wordsOf(const IniFile& file, int section) {
     std::vector<std::string> words;
     const std::string name = std::to_string(section);
     for (int key = 1; key <= kWordsPerSection; ++key) {
-        std::string word = file.ReadString(name, std::to_string(key));
+        std::string word = file.readString(name, std::to_string(key));
         if (!word.empty())
             words.push_back(std::move(word));
     }
@@ -26,76 +26,76 @@ std::vector<std::string> WordsOf(const IniFile& file, int section) {
 
 }  // namespace
 
-std::string MakeVocabularyPath(const std::string& programDir) {
+std::string vocabularyPathIn(const std::string& programDir) {
     if (programDir.empty() || programDir.back() == '/')
         return programDir + kVocabularyFileName;
     return programDir + '/' + kVocabularyFileName;
 }
 
-bool MarkerCheck(const IniFile& file) {
-    for (const std::string& key : file.ReadKeys(kMarkerSection))
-        if (NamesEqual(key, kMarkerKey))
+bool hasMarker(const IniFile& file) {
+    for (const std::string& key : file.readKeys(kMarkerSection))
+        if (namesEqual(key, kMarkerKey))
             return true;
     return false;
 }
 
-std::string FirstWord(const IniFile& file, int r) {
-    return file.ReadString("1", std::to_string(Reduce(r, kWordsPerSection) + 1));
+std::string firstWord(const IniFile& file, int r) {
+    return file.readString("1", std::to_string(reduce(r, kWordsPerSection) + 1));
 }
 
-std::string PickNewWord(const IniFile& file, int s, RandomSource& rng) {
-    const std::string section = std::to_string(Reduce(s, kWordSections) + 1);
+std::string pickNewWord(const IniFile& file, int s, RandomSource& rng) {
+    const std::string section = std::to_string(reduce(s, kWordSections) + 1);
     int count = 0;
     for (int n = 1; n <= kWordsPerSection; ++n)
-        if (!file.ReadString(section, std::to_string(n)).empty())
+        if (!file.readString(section, std::to_string(n)).empty())
             ++count;
-    const int k = count > 0 ? Reduce(rng.Next(), count) : 0;
-    return file.ReadString(section, std::to_string(k + 1));
+    const int k = count > 0 ? reduce(rng.next(), count) : 0;
+    return file.readString(section, std::to_string(k + 1));
 }
 
-std::string FallbackWord(const IniFile& file, int section, RandomSource& rng) {
-    const int first = Reduce(section - 1, kWordSections);
+std::string fallbackWord(const IniFile& file, int section, RandomSource& rng) {
+    const int first = reduce(section - 1, kWordSections);
     for (int i = 0; i < kWordSections; ++i) {
-        const std::vector<std::string> words = WordsOf(file, (first + i) % kWordSections + 1);
+        const std::vector<std::string> words = wordsOf(file, (first + i) % kWordSections + 1);
         if (!words.empty())
-            return words[static_cast<std::size_t>(Reduce(rng.Next(), static_cast<int>(words.size())))];
+            return words[static_cast<std::size_t>(reduce(rng.next(), static_cast<int>(words.size())))];
     }
     return {};
 }
 
-FirstWordResult DrawFirstWord(const std::string& path, RandomSource& rng) {
-    const int r = rng.Next();
+FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
+    const int r = rng.next();
     FirstWordResult result;
-    if (!FileExists(path)) {
+    if (!fileExists(path)) {
         result.status = FirstWordResult::Status::FileMissing;
         return result;
     }
-    const std::optional<IniFile> file = IniFile::Load(path);
-    if (!file || !MarkerCheck(*file)) {
+    const std::optional<IniFile> file = IniFile::load(path);
+    if (!file || !hasMarker(*file)) {
         result.status = FirstWordResult::Status::MarkerMissing;
         return result;
     }
-    result.word = FirstWord(*file, r);
+    result.word = firstWord(*file, r);
     if (result.word.empty())
-        result.word = FallbackWord(*file, 1, rng);
+        result.word = fallbackWord(*file, 1, rng);
     result.status = result.word.empty() ? FirstWordResult::Status::NoWords
                                         : FirstWordResult::Status::Ok;
     return result;
 }
 
-std::optional<std::string> DrawNewWord(const std::string& path, int s, RandomSource& rng) {
-    const std::optional<IniFile> file = IniFile::Load(path);
+std::optional<std::string> drawNewWord(const std::string& path, int s, RandomSource& rng) {
+    const std::optional<IniFile> file = IniFile::load(path);
     if (!file)
         return std::nullopt;
-    std::string word = PickNewWord(*file, s, rng);
+    std::string word = pickNewWord(*file, s, rng);
     if (word.empty())
-        word = FallbackWord(*file, Reduce(s, kWordSections) + 1, rng);
+        word = fallbackWord(*file, reduce(s, kWordSections) + 1, rng);
     if (word.empty())
         return std::nullopt;
     return word;
 }
 
-bool FileExists(const std::string& path) {
+bool fileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "IniFile.h"
-#include "Random.h"
+#include "core/IniFile.h"
+#include "core/Random.h"
 
 namespace core {
 
@@ -16,20 +16,20 @@ inline constexpr int kWordSections = 30;
 inline constexpr int kWordsPerSection = 50;
 
 // Folder of the executable (with or without a trailing separator) + "vocabulary.ini".
-std::string MakeVocabularyPath(const std::string& programDir);
+std::string vocabularyPathIn(const std::string& programDir);
 
 // True when section "Главное" lists the key "Игра -Сырокот-".
-bool MarkerCheck(const IniFile& file);
+bool hasMarker(const IniFile& file);
 // Value of key (r mod 50 + 1) in section "1".
-std::string FirstWord(const IniFile& file, int r);
+std::string firstWord(const IniFile& file, int r);
 // The word of a new round from section s + 1 (s = rand() mod 30 drawn by the caller);
 // draws rand() mod count itself when the section has words.
-std::string PickNewWord(const IniFile& file, int s, RandomSource& rng);
+std::string pickNewWord(const IniFile& file, int s, RandomSource& rng);
 
 // A round never starts without a word: when a draw from section `section` (1..30) gave empty
 // text, choose among that section's non-empty words (one more draw), else the next section
 // (cyclically through 1..30) that has one. Empty when the whole file holds no word.
-std::string FallbackWord(const IniFile& file, int section, RandomSource& rng);
+std::string fallbackWord(const IniFile& file, int section, RandomSource& rng);
 
 struct FirstWordResult {
     enum class Status { Ok, FileMissing, MarkerMissing, NoWords };
@@ -37,15 +37,15 @@ struct FirstWordResult {
     std::string word;  // set when Ok
 };
 // The first word of a run: draws r first, then opens the file at path, checks the marker,
-// reads FirstWord (falling back as above when it is empty) and closes the file. A file that is
+// reads firstWord (falling back as above when it is empty) and closes the file. A file that is
 // there but cannot be read counts as one without the marker: the game calls it damaged.
-FirstWordResult DrawFirstWord(const std::string& path, RandomSource& rng);
+FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng);
 
 // The word of a new round from section s + 1; nullopt (keep the previous word) when the file is
 // missing or unreadable or holds no word at all.
-std::optional<std::string> DrawNewWord(const std::string& path, int s, RandomSource& rng);
+std::optional<std::string> drawNewWord(const std::string& path, int s, RandomSource& rng);
 
 // True when something other than a folder is at path (the start-up presence check).
-bool FileExists(const std::string& path);
+bool fileExists(const std::string& path);
 
 }  // namespace core

@@ -33,7 +33,7 @@ TCSpinEdit::TCSpinEdit(QWidget* parent)
     PlaceButtons();
 }
 
-int TCSpinEdit::Value() const { return core::SpeedFromText(text().toStdString()); }
+int TCSpinEdit::Value() const { return core::speedFromText(text().toStdString()); }
 
 void TCSpinEdit::SetValue(int value) {
     const QString shown = QString::number(std::clamp(value, core::kMinMouseSpeed, core::kMaxMouseSpeed));

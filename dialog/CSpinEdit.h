@@ -11,7 +11,7 @@ class TCSpinEdit final : public QLineEdit {
 public:
     explicit TCSpinEdit(QWidget* parent);
 
-    // The speed the text stands for: core::SpeedFromText (clamped into 1..200, no integer gives 1).
+    // The speed the text stands for: core::speedFromText (clamped into 1..200, no integer gives 1).
     int Value() const;
     // Shows value clamped into 1..200.
     void SetValue(int value);

@@ -271,12 +271,12 @@ void AboutClick(QWidget* mainWindow, core::GameSettings& settings) {
     FormSet = new TFormSet(mainWindow);
     FormSet->CSpinEdit1->SetValue(settings.MouseSpeed);
     // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
-    FormSet->ComboBox1->lineEdit()->insert(QString::fromStdString(core::Cp1251ToUtf8(settings.ExitKeyName)));
+    FormSet->ComboBox1->lineEdit()->insert(QString::fromStdString(core::cp1251ToUtf8(settings.ExitKeyName)));
 
     const int result = FormSet->exec();
     if (FormSet && result == QDialog::Accepted) {
         settings.MouseSpeed = FormSet->CSpinEdit1->Value();
-        settings.ExitKeyName = core::Utf8ToCp1251(FormSet->ComboBox1->currentText().toStdString());
+        settings.ExitKeyName = core::utf8ToCp1251(FormSet->ComboBox1->currentText().toStdString());
         ApplyExitKeyChoice(settings);
     }
     delete FormSet;  // at once, whatever the result; the pointer turns null with it

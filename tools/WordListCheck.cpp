@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "LabelWidth.h"
-#include "Text.h"
-#include "Vocabulary.h"
+#include "core/Text.h"
+#include "core/Vocabulary.h"
 
 namespace tools {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using core::kWordSections;
 using core::kWordsPerSection;
 
-std::string Quoted(const std::string& cp1251) { return "\"" + core::Cp1251ToUtf8(cp1251) + "\""; }
+std::string Quoted(const std::string& cp1251) { return "\"" + core::cp1251ToUtf8(cp1251) + "\""; }
 
 std::string Where(int section, int key) {
     return "section " + std::to_string(section) + " key " + std::to_string(key) + ": ";
@@ -36,10 +36,10 @@ public:
     explicit Checker(const core::IniFile& file) : file_(file) {}
 
     CheckResult Run() {
-        if (!core::MarkerCheck(file_))
-            Add("section " + core::Cp1251ToUtf8(core::kMarkerSection) + " key " +
-                core::Cp1251ToUtf8(core::kMarkerKey) + ": the marker is missing; the game refuses the file");
-        for (const core::IniFile::Section& repeated : file_.RepeatedSections())
+        if (!core::hasMarker(file_))
+            Add("section " + core::cp1251ToUtf8(core::kMarkerSection) + " key " +
+                core::cp1251ToUtf8(core::kMarkerKey) + ": the marker is missing; the game refuses the file");
+        for (const core::IniFile::Section& repeated : file_.repeatedSections())
             if (const int s = SectionNumber(repeated.name))
                 Add(Where(s) + "appears again on line " + std::to_string(repeated.line) +
                     "; the game reads only the first, none of the words after that line");
@@ -51,7 +51,7 @@ public:
 private:
     static int SectionNumber(const std::string& name) {
         for (int s = 1; s <= kWordSections; ++s)
-            if (core::NamesEqual(name, std::to_string(s)))
+            if (core::namesEqual(name, std::to_string(s)))
                 return s;
         return 0;
     }
@@ -65,7 +65,7 @@ private:
 
     void CheckSection(int s) {
         const std::string name = std::to_string(s);
-        if (!file_.HasSection(name)) {
+        if (!file_.hasSection(name)) {
             Add(Where(s) + (s == 1 ? "missing; the first word of every run comes from it"
                                    : "missing; a new round that draws it gets no word"));
             return;
@@ -73,7 +73,7 @@ private:
         std::vector<std::string> words(kWordsPerSection + 1);
         int count = 0;
         for (int k = 1; k <= kWordsPerSection; ++k) {
-            words[k] = file_.ReadString(name, std::to_string(k));
+            words[k] = file_.readString(name, std::to_string(k));
             count += words[k].empty() ? 0 : 1;
         }
         if (s == 1 && count < kWordsPerSection)
@@ -103,8 +103,8 @@ private:
 
     // Lines of the section that the game never reads as a word.
     void CheckKeyLines(int s, const std::string& name) {
-        for (const core::IniFile::Section& section : file_.AllSections())
-            if (core::NamesEqual(section.name, name)) {
+        for (const core::IniFile::Section& section : file_.allSections())
+            if (core::namesEqual(section.name, name)) {
                 CheckEntries(s, section);
                 return;
             }
@@ -118,7 +118,7 @@ private:
             const int k = WordKeyNumber(e.name);
             if (k == 0) {
                 if (e.hasEquals && !e.value.empty())
-                    Add("section " + std::to_string(s) + " key " + core::Cp1251ToUtf8(e.name) +
+                    Add("section " + std::to_string(s) + " key " + core::cp1251ToUtf8(e.name) +
                         ": not a key from 1 to 50, so " + Quoted(e.value) + " on line " +
                         std::to_string(e.line) + " is never drawn");
                 continue;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IniFile.h"
+#include "core/IniFile.h"
 
 namespace tools {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "IniFile.h"
-#include "Text.h"
-#include "Vocabulary.h"
+#include "core/IniFile.h"
+#include "core/Text.h"
+#include "core/Vocabulary.h"
 #include "WordListCheck.h"
 
 namespace {
@@ -44,7 +44,7 @@ void Print(std::string_view bytes) {
 
 std::optional<core::IniFile> LoadOrSay(const std::string& path) {
     std::string why;
-    std::optional<core::IniFile> file = core::IniFile::Load(path, &why);
+    std::optional<core::IniFile> file = core::IniFile::load(path, &why);
     if (!file)
         std::fprintf(stderr, "syrokot-words: cannot read %s: %s\n", path.c_str(), why.c_str());
     return file;
@@ -52,12 +52,12 @@ std::optional<core::IniFile> LoadOrSay(const std::string& path) {
 
 // A name typed in the terminal, as the Windows-1251 bytes the game compares with.
 std::optional<std::string> NameArgument(const char* what, std::string_view utf8) {
-    if (!core::IsValidUtf8(utf8)) {
+    if (!core::isValidUtf8(utf8)) {
         BadArguments(std::string(what) + " is not valid UTF-8");
         return std::nullopt;
     }
-    std::string cp1251 = core::Utf8ToCp1251(utf8);
-    if (core::Cp1251ToUtf8(cp1251) != utf8) {
+    std::string cp1251 = core::utf8ToCp1251(utf8);
+    if (core::cp1251ToUtf8(cp1251) != utf8) {
         BadArguments(std::string(what) + " holds a character that Windows-1251 does not have");
         return std::nullopt;
     }
@@ -87,7 +87,7 @@ int Check(const std::string& path) {
         std::printf("%s: %zu problem%s\n", path.c_str(), problems.total, problems.total == 1 ? "" : "s");
         return kProblems;
     }
-    std::printf("%s: plays as intended (%s)\n", path.c_str(), EncodingName(file->Encoding()));
+    std::printf("%s: plays as intended (%s)\n", path.c_str(), EncodingName(file->encoding()));
     return kOk;
 }
 
@@ -101,7 +101,7 @@ int Get(const std::string& path, std::string_view section, std::string_view key)
     const std::optional<core::IniFile> file = LoadOrSay(path);
     if (!file)
         return kFailure;
-    Print(file->ReadString(*s, *k));
+    Print(file->readString(*s, *k));
     return kOk;
 }
 
@@ -112,7 +112,7 @@ int Keys(const std::string& path, std::string_view section) {
     const std::optional<core::IniFile> file = LoadOrSay(path);
     if (!file)
         return kFailure;
-    for (const std::string& key : file->ReadKeys(*s))
+    for (const std::string& key : file->readKeys(*s))
         Print(key);
     return kOk;
 }
@@ -133,8 +133,8 @@ int Words(const std::string& path, std::optional<std::string_view> section) {
         return kFailure;
     for (const std::string& s : sections)
         for (int k = 1; k <= core::kWordsPerSection; ++k)
-            if (const std::string word = file->ReadString(s, std::to_string(k)); !word.empty())
-                Print(core::Cp1251ToUtf8(word));
+            if (const std::string word = file->readString(s, std::to_string(k)); !word.empty())
+                Print(core::cp1251ToUtf8(word));
     return kOk;
 }
 

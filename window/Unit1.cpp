@@ -29,7 +29,7 @@ std::string ProgramFolder() {
 
 constexpr QColor kBackgroundColour(255, 255, 215);  // packed 0xD7FFFF
 constexpr QColor kGreyedColour(160, 160, 150);
-QString FromGameText(const std::string& cp1251) { return QString::fromStdString(core::Cp1251ToUtf8(cp1251)); }
+QString FromGameText(const std::string& cp1251) { return QString::fromStdString(core::cp1251ToUtf8(cp1251)); }
 
 QFont GameFont(const char* family, int pixelSize, bool bold) {
     QFont font(QString::fromLatin1(family));
@@ -63,14 +63,14 @@ constexpr unsigned char kLetterBytes[33] = {
 TForm1* Form1 = nullptr;
 core::Round CurrentRound;
 core::GameSettings GameSettings;
-std::string VocabularyPath = core::MakeVocabularyPath(ProgramFolder());
+std::string VocabularyPath = core::vocabularyPathIn(ProgramFolder());
 std::unique_ptr<TCat> Cat;
 std::unique_ptr<TMus> Mus;
 std::unique_ptr<TCheeze> Cheeze;
 
 char LetterOfCaption(const QString& caption) {
     if (caption.isEmpty()) return '\0';
-    const std::string bytes = core::Utf8ToCp1251(caption.left(1).toStdString());
+    const std::string bytes = core::utf8ToCp1251(caption.left(1).toStdString());
     return bytes.empty() ? '\0' : bytes.front();
 }
 
@@ -215,7 +215,7 @@ void TForm1::BuildControls() {
 }
 
 bool TForm1::FormCreate() {
-    const core::FirstWordResult first = core::DrawFirstWord(VocabularyPath, random_);
+    const core::FirstWordResult first = core::drawFirstWord(VocabularyPath, random_);
     switch (first.status) {
     case core::FirstWordResult::Status::MarkerMissing:
         window::ShowBox(this, {QStringLiteral("WARNING!"),
@@ -259,10 +259,10 @@ void TForm1::EnableAllLetters() {
 void TForm1::PlayAgainButtonClick() {
     CurrentRound.ReleaseRevealed();
     EnableAllLetters();
-    const int section = random_.Next() % core::kWordSections;
+    const int section = random_.next() % core::kWordSections;
     CurrentRound.WrongCount = 0;
     CurrentRound.EatenCount = 0;
-    if (auto word = core::DrawNewWord(VocabularyPath, section, random_)) CurrentRound.SecretWord = std::move(*word);
+    if (auto word = core::drawNewWord(VocabularyPath, section, random_)) CurrentRound.SecretWord = std::move(*word);
     CurrentRound.ResetRevealed();
     RefreshDisplay();
     ResetSprites();
@@ -311,7 +311,7 @@ void TForm1::MouseTimerTimer() {
     } done{mouseRunning_};
 
     const int speed = GameSettings.MouseSpeed;
-    for (const core::MouseStep& step : core::MouseRunOut(Mus->GetPos().x(), speed)) {
+    for (const core::MouseStep& step : core::mouseRunOut(Mus->GetPos().x(), speed)) {
         Mus->SetFrame(static_cast<std::uint8_t>(step.frame));
         Mus->MoveTo(step.left, step.top);
         window::Pause(step.pauseMs);
@@ -329,7 +329,7 @@ void TForm1::MouseTimerTimer() {
         PlayAgainButtonClick();
         return;
     }
-    for (const core::MouseStep& step : core::MouseRunBack(Mus->GetPos().x(), speed)) {
+    for (const core::MouseStep& step : core::mouseRunBack(Mus->GetPos().x(), speed)) {
         Mus->SetFrame(static_cast<std::uint8_t>(step.frame));
         Mus->MoveTo(step.left, step.top);
         window::Pause(step.pauseMs);
@@ -340,7 +340,7 @@ void TForm1::MouseTimerTimer() {
 }
 
 void TForm1::CatTimerTimer() {
-    for (const core::CatStep& step : core::CatReaction(CurrentRound.WrongCount)) {
+    for (const core::CatStep& step : core::catReaction(CurrentRound.WrongCount)) {
         Cat->SetFrame(static_cast<std::uint8_t>(step.catFrame));
         if (step.hideMouse) Mus->SetFrame(core::kMouseCaughtFrame);
         if (step.pauseMs > 0) window::Pause(step.pauseMs);

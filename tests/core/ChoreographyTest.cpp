@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Choreography.h"
+#include "core/Choreography.h"
 
 using core::CatStep;
 using core::MouseStep;
@@ -22,7 +22,7 @@ std::vector<int> Widths(const std::vector<MouseStep>& steps, int startLeft) {
 }
 
 TEST(MouseRunOut, RunsFromHomeToTheCheeseInTwentyTwoSteps) {
-    const std::vector<MouseStep> steps = core::MouseRunOut(200, 30);
+    const std::vector<MouseStep> steps = core::mouseRunOut(200, 30);
     ASSERT_EQ(steps.size(), 22u);
     EXPECT_EQ(Widths(steps, 200), (std::vector<int>{2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14,
                                                     16, 16, 18, 18, 20, 20, 22, 22, 24}));
@@ -35,7 +35,7 @@ TEST(MouseRunOut, RunsFromHomeToTheCheeseInTwentyTwoSteps) {
 }
 
 TEST(MouseRunBack, RunsBackInTwentyFourStepsAndStopsTwoPixelsShort) {
-    const std::vector<MouseStep> steps = core::MouseRunBack(486, 7);
+    const std::vector<MouseStep> steps = core::mouseRunBack(486, 7);
     ASSERT_EQ(steps.size(), 24u);
     EXPECT_EQ(Widths(steps, 486), (std::vector<int>{-24, -22, -22, -20, -20, -18, -18, -16, -16,
                                                     -14, -14, -12, -12, -10, -10, -8, -8, -6, -6,
@@ -49,8 +49,8 @@ TEST(MouseRunBack, RunsBackInTwentyFourStepsAndStopsTwoPixelsShort) {
 }
 
 TEST(MouseRun, StartsFromWhereverTheMouseStands) {
-    EXPECT_EQ(core::MouseRunOut(-10, 1).back().left, 276);
-    EXPECT_EQ(core::MouseRunBack(100, 1).front(), (MouseStep{2, 76, 370, 1}));
+    EXPECT_EQ(core::mouseRunOut(-10, 1).back().left, 276);
+    EXPECT_EQ(core::mouseRunBack(100, 1).front(), (MouseStep{2, 76, 370, 1}));
 }
 
 TEST(CatReaction, FollowsTheMissCount) {
@@ -69,7 +69,7 @@ TEST(CatReaction, FollowsTheMissCount) {
         {-1, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::CatReaction(c.wrongCount), c.steps) << c.wrongCount;
+        EXPECT_EQ(core::catReaction(c.wrongCount), c.steps) << c.wrongCount;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "TestSupport.h"
-#include "Vocabulary.h"
+#include "tests/core/TestSupport.h"
+#include "core/Vocabulary.h"
 
 using core::IniFile;
 using testing_support::Bytes;
@@ -25,27 +25,27 @@ namespace {
 // A random source for the fuzz cases, where the numbers themselves do not matter.
 class CountingRandom final : public core::RandomSource {
 public:
-    int Next() override { return next_++; }
+    int next() override { return next_++; }
 
 private:
     int next_ = 0;
 };
 
 void ExpectSoundLookups(const IniFile& ini) {
-    for (const IniFile::Section& section : ini.AllSections()) {
-        EXPECT_TRUE(ini.HasSection(section.name));
-        for (const std::string& key : ini.ReadKeys(section.name)) {
-            const std::string value = ini.ReadString(section.name, key);
+    for (const IniFile::Section& section : ini.allSections()) {
+        EXPECT_TRUE(ini.hasSection(section.name));
+        for (const std::string& key : ini.readKeys(section.name)) {
+            const std::string value = ini.readString(section.name, key);
             EXPECT_LE(value.size(), 2047u);
             EXPECT_EQ(value.find_first_of("\r\n"), std::string::npos);
             EXPECT_EQ(key.find_first_of("\r\n"), std::string::npos);
         }
     }
-    core::MarkerCheck(ini);
+    core::hasMarker(ini);
     CountingRandom rng;
     for (int s = 0; s < 30; ++s)
-        if (core::PickNewWord(ini, s, rng).empty())
-            core::FallbackWord(ini, s + 1, rng);
+        if (core::pickNewWord(ini, s, rng).empty())
+            core::fallbackWord(ini, s + 1, rng);
 }
 
 TEST(HostileInput, RandomBytesGiveSoundLookups) {
@@ -60,33 +60,33 @@ TEST(HostileInput, RandomBytesGiveSoundLookups) {
             b = gen() % 3 == 0 ? static_cast<char>(gen())
                                : alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(gen)];
         SCOPED_TRACE(round);
-        ExpectSoundLookups(IniFile::Parse(bytes));
+        ExpectSoundLookups(IniFile::parse(bytes));
     }
 }
 
 TEST(HostileInput, HugeLinesAreCutNotFeared) {
     const std::string huge(3'000'000, 'x');
-    const IniFile ini = IniFile::Parse("[s]\nk=" + huge + "\n" + huge + "\n[" + huge + "\nj=v\n");
-    EXPECT_EQ(ini.ReadString("s", "k"), huge.substr(0, 2047));
-    EXPECT_EQ(ini.ReadString(huge, "j"), "v");
-    EXPECT_EQ(ini.ReadKeys("s"), std::vector<std::string>{"k"});
+    const IniFile ini = IniFile::parse("[s]\nk=" + huge + "\n" + huge + "\n[" + huge + "\nj=v\n");
+    EXPECT_EQ(ini.readString("s", "k"), huge.substr(0, 2047));
+    EXPECT_EQ(ini.readString(huge, "j"), "v");
+    EXPECT_EQ(ini.readKeys("s"), std::vector<std::string>{"k"});
 }
 
 TEST(HostileInput, NulBytesAreOrdinaryCharacters) {
-    const IniFile ini = IniFile::Parse(Bytes("[s\0t]\nk=a\0b\n\0=c\n"));
-    EXPECT_EQ(ini.ReadString(Bytes("s\0t"), "k"), Bytes("a\0b"));
-    EXPECT_EQ(ini.ReadString(Bytes("s\0t"), Bytes("\0")), "c");
+    const IniFile ini = IniFile::parse(Bytes("[s\0t]\nk=a\0b\n\0=c\n"));
+    EXPECT_EQ(ini.readString(Bytes("s\0t"), "k"), Bytes("a\0b"));
+    EXPECT_EQ(ini.readString(Bytes("s\0t"), Bytes("\0")), "c");
 }
 
 TEST(HostileInput, ManySectionsStayFast) {
     std::string text;
     for (int i = 0; i < 200'000; ++i)
         text += "[" + std::to_string(i % 100'000) + "]\n1=w" + std::to_string(i) + "\n";
-    const IniFile ini = IniFile::Parse(text);
-    EXPECT_EQ(ini.AllSections().size(), 100'000u);
-    EXPECT_EQ(ini.ReadString("99999", "1"), "w99999");
+    const IniFile ini = IniFile::parse(text);
+    EXPECT_EQ(ini.allSections().size(), 100'000u);
+    EXPECT_EQ(ini.readString("99999", "1"), "w99999");
     ScriptedRandom rng({0});
-    EXPECT_EQ(core::PickNewWord(ini, 29, rng), "w30");
+    EXPECT_EQ(core::pickNewWord(ini, 29, rng), "w30");
 }
 
 TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
@@ -110,15 +110,15 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_FALSE(IniFile::Load(dir.Path(c.name), &error));
+        EXPECT_FALSE(IniFile::load(dir.Path(c.name), &error));
         EXPECT_EQ(error, c.reason);
         ScriptedRandom rng({0});
-        EXPECT_EQ(core::DrawNewWord(dir.Path(c.name), 0, rng), std::nullopt);
+        EXPECT_EQ(core::drawNewWord(dir.Path(c.name), 0, rng), std::nullopt);
     }
     // A file that is there but cannot be read is damaged, as far as the game is concerned.
     for (const char* name : {"pipe", "big"}) {
         ScriptedRandom rng({0});
-        EXPECT_EQ(core::DrawFirstWord(dir.Path(name), rng).status,
+        EXPECT_EQ(core::drawFirstWord(dir.Path(name), rng).status,
                   core::FirstWordResult::Status::MarkerMissing)
             << name;
     }
@@ -133,7 +133,7 @@ TEST(HostileInput, AFileJustBelowTheLimitIsRead) {
     ASSERT_LE(text.size(), IniFile::kMaxFileBytes);
     const std::string path = dir.Write("vocabulary.ini", text);
     ScriptedRandom rng({0});
-    const core::FirstWordResult result = core::DrawFirstWord(path, rng);
+    const core::FirstWordResult result = core::drawFirstWord(path, rng);
     EXPECT_EQ(result.status, core::FirstWordResult::Status::Ok);
     EXPECT_EQ(result.word, "END");
 }

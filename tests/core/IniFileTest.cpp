@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "IniFile.h"
-#include "TestSupport.h"
+#include "core/IniFile.h"
+#include "tests/core/TestSupport.h"
 
 using core::FileEncoding;
 using core::IniFile;
@@ -66,32 +66,32 @@ TEST(IniFileLookup, FollowsTheProfileRules) {
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.rule);
-        const IniFile ini = IniFile::Parse(W(c.file));
-        EXPECT_EQ(ini.ReadString(W(c.section), W(c.key)), W(c.expected));
+        const IniFile ini = IniFile::parse(W(c.file));
+        EXPECT_EQ(ini.readString(W(c.section), W(c.key)), W(c.expected));
     }
 }
 
 TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {
-    const IniFile ini = IniFile::Parse(W("[s]\nb=1\nnovalue\n;hidden=2\na=3\nB=4\n=5\n #x=6\n[t]\nz=1\n"));
-    EXPECT_EQ(ini.ReadKeys("S"), (std::vector<std::string>{"b", "a", "B", "", "#x"}));
-    EXPECT_TRUE(ini.ReadKeys("missing").empty());
+    const IniFile ini = IniFile::parse(W("[s]\nb=1\nnovalue\n;hidden=2\na=3\nB=4\n=5\n #x=6\n[t]\nz=1\n"));
+    EXPECT_EQ(ini.readKeys("S"), (std::vector<std::string>{"b", "a", "B", "", "#x"}));
+    EXPECT_TRUE(ini.readKeys("missing").empty());
 }
 
 TEST(IniFileKeys, RepeatedSectionAddsNoKeys) {
-    const IniFile ini = IniFile::Parse("[s]\na=1\n[x]\n[S]\nb=2\n");
-    EXPECT_EQ(ini.ReadKeys("s"), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"s", "x"}));
-    ASSERT_EQ(ini.RepeatedSections().size(), 1u);
-    EXPECT_EQ(ini.RepeatedSections()[0].name, "S");
-    EXPECT_EQ(ini.RepeatedSections()[0].line, 4);
-    EXPECT_TRUE(ini.HasSection("X"));
-    EXPECT_FALSE(ini.HasSection("y"));
+    const IniFile ini = IniFile::parse("[s]\na=1\n[x]\n[S]\nb=2\n");
+    EXPECT_EQ(ini.readKeys("s"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"s", "x"}));
+    ASSERT_EQ(ini.repeatedSections().size(), 1u);
+    EXPECT_EQ(ini.repeatedSections()[0].name, "S");
+    EXPECT_EQ(ini.repeatedSections()[0].line, 4);
+    EXPECT_TRUE(ini.hasSection("X"));
+    EXPECT_FALSE(ini.hasSection("y"));
 }
 
 TEST(IniFileEntries, KeepLinesAsAnEditorNumbersThem) {
-    const IniFile ini = IniFile::Parse("; top\r\n[s]\r\n\r\na=1\rb\n\nc=2\n");
-    ASSERT_EQ(ini.AllSections().size(), 1u);
-    const IniFile::Section& s = ini.AllSections()[0];
+    const IniFile ini = IniFile::parse("; top\r\n[s]\r\n\r\na=1\rb\n\nc=2\n");
+    ASSERT_EQ(ini.allSections().size(), 1u);
+    const IniFile::Section& s = ini.allSections()[0];
     EXPECT_EQ(s.line, 2);
     ASSERT_EQ(s.entries.size(), 3u);
     EXPECT_EQ(s.entries[0].line, 4);
@@ -115,7 +115,7 @@ TEST(NamesEqual, FoldsTheCaseOfEveryWindows1251Letter) {
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.a) + " / " + p.b);
-        EXPECT_EQ(core::NamesEqual(W(p.a), W(p.b)), p.equal);
+        EXPECT_EQ(core::namesEqual(W(p.a), W(p.b)), p.equal);
     }
 }
 
@@ -136,31 +136,31 @@ TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
     };
     for (const Saved& f : files) {
         SCOPED_TRACE(f.name);
-        const IniFile ini = IniFile::Parse(f.bytes);
-        EXPECT_EQ(ini.Encoding(), f.encoding);
-        EXPECT_EQ(ini.ReadString("1", "1"), W("ЁЖИК"));
-        EXPECT_EQ(ini.ReadString("1", "2"), W("КОТ"));
-        EXPECT_EQ(ini.ReadKeys(W("главное")), (std::vector<std::string>{W("Игра -Сырокот-")}));
+        const IniFile ini = IniFile::parse(f.bytes);
+        EXPECT_EQ(ini.encoding(), f.encoding);
+        EXPECT_EQ(ini.readString("1", "1"), W("ЁЖИК"));
+        EXPECT_EQ(ini.readString("1", "2"), W("КОТ"));
+        EXPECT_EQ(ini.readKeys(W("главное")), (std::vector<std::string>{W("Игра -Сырокот-")}));
     }
 }
 
 TEST(IniFileEncoding, AsciiAndInvalidUtf8AreWindows1251) {
-    EXPECT_EQ(IniFile::Parse("[s]\nk=v\n").Encoding(), FileEncoding::Cp1251);
+    EXPECT_EQ(IniFile::parse("[s]\nk=v\n").encoding(), FileEncoding::Cp1251);
     // "ПЁС" in Windows-1251 is not UTF-8; neither is a UTF-8 file with one stray byte.
-    const IniFile cp = IniFile::Parse("[s]\nk=\xCF\xA8\xD1\n");
-    EXPECT_EQ(cp.Encoding(), FileEncoding::Cp1251);
-    EXPECT_EQ(cp.ReadString("s", "k"), W("ПЁС"));
-    const IniFile mixed = IniFile::Parse("[s]\nk=\xD0\x9A\xD0\x9E\xD0\xA2\xFF\n");
-    EXPECT_EQ(mixed.Encoding(), FileEncoding::Cp1251);
-    EXPECT_EQ(mixed.ReadString("s", "k"), "\xD0\x9A\xD0\x9E\xD0\xA2\xFF");
+    const IniFile cp = IniFile::parse("[s]\nk=\xCF\xA8\xD1\n");
+    EXPECT_EQ(cp.encoding(), FileEncoding::Cp1251);
+    EXPECT_EQ(cp.readString("s", "k"), W("ПЁС"));
+    const IniFile mixed = IniFile::parse("[s]\nk=\xD0\x9A\xD0\x9E\xD0\xA2\xFF\n");
+    EXPECT_EQ(mixed.encoding(), FileEncoding::Cp1251);
+    EXPECT_EQ(mixed.readString("s", "k"), "\xD0\x9A\xD0\x9E\xD0\xA2\xFF");
 }
 
 TEST(IniFileEncoding, CharactersWithoutAWindows1251FormBecomeQuestionMarks) {
     // U+263A has no Windows-1251 form; in UTF-16 a lone surrogate and an odd last byte are broken.
-    EXPECT_EQ(IniFile::Parse("[s]\nk=К\xE2\x98\xBAТ\n").ReadString("s", "k"), W("К?Т"));
-    EXPECT_EQ(IniFile::Parse("\xEF\xBB\xBF[s]\nk=a\xC3z\n").ReadString("s", "k"), "a?z");
+    EXPECT_EQ(IniFile::parse("[s]\nk=К\xE2\x98\xBAТ\n").readString("s", "k"), W("К?Т"));
+    EXPECT_EQ(IniFile::parse("\xEF\xBB\xBF[s]\nk=a\xC3z\n").readString("s", "k"), "a?z");
     const std::string utf16 = testing_support::Bytes("\xFF\xFE[\0s\0]\0\n\0k\0=\0a\0\x00\xD8z\0b");
-    EXPECT_EQ(IniFile::Parse(utf16).ReadString("s", "k"), "a?z?");
+    EXPECT_EQ(IniFile::parse(utf16).readString("s", "k"), "a?z?");
 }
 
 }  // namespace

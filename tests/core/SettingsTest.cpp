@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Settings.h"
+#include "core/Settings.h"
+
+using core::ExitKey;
 
 namespace {
 
 TEST(GameSettings, EveryRunStartsFromTheDefaults) {
     const core::GameSettings settings;
-    EXPECT_EQ(settings.MouseSpeed, 30);
-    EXPECT_EQ(settings.ExitKeyName, "Escape");
-    EXPECT_EQ(settings.ExitKeyCode, 27);
+    EXPECT_EQ(settings.mouseSpeed, 30);
+    EXPECT_EQ(settings.exitKeyName, "Escape");
+    EXPECT_EQ(settings.exitKey, ExitKey::Escape);
 }
 
 TEST(SpeedFromText, ClampsIntegersAndFallsBackToOne) {
@@ -26,17 +28,20 @@ TEST(SpeedFromText, ClampsIntegersAndFallsBackToOne) {
         {"-99999999999", 1}, {"3.5", 1},        {"\xCA", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::SpeedFromText(c.text), c.speed) << '"' << c.text << '"';
+        EXPECT_EQ(core::speedFromText(c.text), c.speed) << '"' << c.text << '"';
 }
 
-TEST(ExitKeyCodeForChoice, ListChoiceSetsItsKeyAndNoChoiceKeepsTheOld) {
+TEST(ExitKeyForChoice, ListChoiceSetsItsKeyAndNoChoiceKeepsTheOld) {
     const struct {
         int index;
-        std::int8_t code;
-    } cases[] = {{0, 13}, {1, 27}, {2, 46}, {3, 35}, {4, 32}, {-1, 99}, {5, 99}};
+        ExitKey key;
+    } cases[] = {{0, ExitKey::Enter},  {1, ExitKey::Escape}, {2, ExitKey::Delete}, {3, ExitKey::End},
+                 {4, ExitKey::Space}, {-1, ExitKey::End},   {5, ExitKey::End}};
     for (const auto& c : cases)
-        EXPECT_EQ(core::ExitKeyCodeForChoice(c.index, 99), c.code) << c.index;
-    EXPECT_STREQ(core::kExitKeys[4].name, "Space");
+        EXPECT_EQ(core::exitKeyForChoice(c.index, ExitKey::End), c.key) << c.index;
+    const char* names[] = {"Enter", "Escape", "Delete", "End", "Space"};
+    for (std::size_t i = 0; i < core::kExitKeys.size(); ++i)
+        EXPECT_STREQ(core::kExitKeys[i].name, names[i]);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@
 
 #include <iconv.h>
 
-#include "Random.h"
-#include "Text.h"
+#include "core/Random.h"
+#include "core/Text.h"
 
 namespace testing_support {
 
 // The Windows-1251 bytes of a UTF-8 literal: W("КОТ").
-inline std::string W(std::string_view utf8) { return core::Utf8ToCp1251(utf8); }
+inline std::string W(std::string_view utf8) { return core::utf8ToCp1251(utf8); }
 
 // All the bytes of a string literal, NULs inside included: Bytes("a\0b").
 template <std::size_t N>
@@ -74,7 +74,7 @@ private:
 class ScriptedRandom final : public core::RandomSource {
 public:
     explicit ScriptedRandom(const std::vector<int>& script) : script_(script.begin(), script.end()) {}
-    int Next() override {
+    int next() override {
         ++draws_;
         if (script_.empty()) {
             ADD_FAILURE() << "draw " << draws_ << " was not expected";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Text.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -13,26 +13,26 @@ TEST(Text, EveryWindows1251CharacterSurvivesTheRoundTrip) {
         if (b == 0x98)
             continue;  // the one byte without a character
         const std::string one(1, static_cast<char>(b));
-        const std::string utf8 = core::Cp1251ToUtf8(one);
-        EXPECT_TRUE(core::IsValidUtf8(utf8)) << b;
-        EXPECT_EQ(core::Utf8ToCp1251(utf8), one) << b;
+        const std::string utf8 = core::cp1251ToUtf8(one);
+        EXPECT_TRUE(core::isValidUtf8(utf8)) << b;
+        EXPECT_EQ(core::utf8ToCp1251(utf8), one) << b;
     }
 }
 
 TEST(Text, KnownLettersConvertBothWays) {
     // А..Я are 0xC0..0xDF and Ё is 0xA8, as the letter buttons show them.
-    EXPECT_EQ(core::Cp1251ToUtf8("\xCA\xCE\xD2"), "КОТ");
-    EXPECT_EQ(core::Utf8ToCp1251("ЁЖ"), "\xA8\xC6");
-    EXPECT_EQ(core::Cp1251ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(core::cp1251ToUtf8("\xCA\xCE\xD2"), "КОТ");
+    EXPECT_EQ(core::utf8ToCp1251("ЁЖ"), "\xA8\xC6");
+    EXPECT_EQ(core::cp1251ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(Text, WhatCannotBeConvertedIsReplacedNotDropped) {
-    EXPECT_EQ(core::Cp1251ToUtf8("a\x98z"), "a\xEF\xBF\xBDz");
-    EXPECT_EQ(core::Utf8ToCp1251("К日Т"), "\xCA?\xD2");
-    EXPECT_EQ(core::Utf8ToCp1251("a\xF0\x9F\x90\xADz"), "a?z");  // one character outside the BMP
-    EXPECT_EQ(core::Utf8ToCp1251("a\xC3"), "a?");                // cut short at the end
-    EXPECT_EQ(core::Utf8ToCp1251("a\xC0\x80z"), "a??z");         // overlong: two stray bytes
-    EXPECT_EQ(core::Utf16LeToCp1251(std::string("\x1A\x04\x3A\x26", 4)), "\xCA?");
+    EXPECT_EQ(core::cp1251ToUtf8("a\x98z"), "a\xEF\xBF\xBDz");
+    EXPECT_EQ(core::utf8ToCp1251("К日Т"), "\xCA?\xD2");
+    EXPECT_EQ(core::utf8ToCp1251("a\xF0\x9F\x90\xADz"), "a?z");  // one character outside the BMP
+    EXPECT_EQ(core::utf8ToCp1251("a\xC3"), "a?");                // cut short at the end
+    EXPECT_EQ(core::utf8ToCp1251("a\xC0\x80z"), "a??z");         // overlong: two stray bytes
+    EXPECT_EQ(core::utf16LeToCp1251(std::string("\x1A\x04\x3A\x26", 4)), "\xCA?");
 }
 
 TEST(Text, RecognisesWellFormedUtf8) {
@@ -54,7 +54,7 @@ TEST(Text, RecognisesWellFormedUtf8) {
         {"\x80", false},              // stray continuation
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::IsValidUtf8(c.bytes), c.valid) << c.bytes;
+        EXPECT_EQ(core::isValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
 }  // namespace

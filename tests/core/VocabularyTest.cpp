@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "Vocabulary.h"
+#include "tests/core/TestSupport.h"
+#include "core/Vocabulary.h"
 
 using core::FirstWordResult;
 using core::IniFile;
@@ -44,13 +44,13 @@ std::string WellFormed() {
 }
 
 TEST(VocabularyPath, IsTheProgramFolderPlusTheFileName) {
-    EXPECT_EQ(core::MakeVocabularyPath("games/syrokot"), "games/syrokot/vocabulary.ini");
-    EXPECT_EQ(core::MakeVocabularyPath("games/syrokot/"), "games/syrokot/vocabulary.ini");
-    EXPECT_EQ(core::MakeVocabularyPath("/"), "/vocabulary.ini");
-    EXPECT_EQ(core::MakeVocabularyPath(""), "vocabulary.ini");
+    EXPECT_EQ(core::vocabularyPathIn("games/syrokot"), "games/syrokot/vocabulary.ini");
+    EXPECT_EQ(core::vocabularyPathIn("games/syrokot/"), "games/syrokot/vocabulary.ini");
+    EXPECT_EQ(core::vocabularyPathIn("/"), "/vocabulary.ini");
+    EXPECT_EQ(core::vocabularyPathIn(""), "vocabulary.ini");
 }
 
-TEST(MarkerCheck, LooksForTheMarkerKeyInItsSection) {
+TEST(HasMarker, LooksForTheMarkerKeyInItsSection) {
     const struct {
         const char* file;
         bool accepted;
@@ -68,17 +68,17 @@ TEST(MarkerCheck, LooksForTheMarkerKeyInItsSection) {
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::MarkerCheck(IniFile::Parse(W(c.file))), c.accepted) << c.file;
+        EXPECT_EQ(core::hasMarker(IniFile::parse(W(c.file))), c.accepted) << c.file;
 }
 
 TEST(FirstWord, TakesKeyRMod50PlusOneOfSectionOne) {
-    const IniFile file = IniFile::Parse(WellFormed());
+    const IniFile file = IniFile::parse(WellFormed());
     const struct {
         int r;
         const char* word;
     } cases[] = {{0, "s1k1"}, {49, "s1k50"}, {50, "s1k1"}, {123, "s1k24"}, {2147483647, "s1k48"}};
     for (const auto& c : cases)
-        EXPECT_EQ(core::FirstWord(file, c.r), c.word) << c.r;
+        EXPECT_EQ(core::firstWord(file, c.r), c.word) << c.r;
 }
 
 TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
@@ -99,7 +99,7 @@ TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom rng(c.script);
-        EXPECT_EQ(core::PickNewWord(IniFile::Parse(c.file), c.s, rng), c.word);
+        EXPECT_EQ(core::pickNewWord(IniFile::parse(c.file), c.s, rng), c.word);
         EXPECT_TRUE(rng.Exhausted());
     }
 }
@@ -121,7 +121,7 @@ TEST(FallbackWord, ChoosesAmongTheWordsOfTheSectionOrTheNextOneThatHasAny) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom rng(c.script);
-        EXPECT_EQ(core::FallbackWord(IniFile::Parse(c.file), c.section, rng), c.word);
+        EXPECT_EQ(core::fallbackWord(IniFile::parse(c.file), c.section, rng), c.word);
         EXPECT_TRUE(rng.Exhausted());
     }
 }
@@ -138,7 +138,7 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         {"no file: the draw is made, nothing read", std::nullopt, {17}, Status::FileMissing, ""},
         {"no marker", Section(1, KeysUpTo(50)), {17}, Status::MarkerMissing, ""},
         {"well-formed: exactly one draw", WellFormed(), {123}, Status::Ok, "s1k24"},
-        {"saved as UTF-16", "\xFF\xFE" + testing_support::Utf16Le(core::Cp1251ToUtf8(WellFormed())),
+        {"saved as UTF-16", "\xFF\xFE" + testing_support::Utf16Le(core::cp1251ToUtf8(WellFormed())),
          {5}, Status::Ok, "s1k6"},
         {"short section 1: one more draw among its words", kMarker + Section(1, KeysUpTo(10)),
          {30, 13}, Status::Ok, "s1k4"},
@@ -153,7 +153,7 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         if (c.file)
             dir.Write("vocabulary.ini", *c.file);
         ScriptedRandom rng(c.script);
-        const FirstWordResult result = core::DrawFirstWord(path, rng);
+        const FirstWordResult result = core::drawFirstWord(path, rng);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.word, c.word);
         EXPECT_TRUE(rng.Exhausted());
@@ -164,9 +164,9 @@ TEST(DrawFirstWord, AFolderInThePlaceOfTheFileIsNoFile) {
     const TempDir dir;
     std::filesystem::create_directory(dir.Path("vocabulary.ini"));
     ScriptedRandom rng({1});
-    EXPECT_EQ(core::DrawFirstWord(dir.Path("vocabulary.ini"), rng).status,
+    EXPECT_EQ(core::drawFirstWord(dir.Path("vocabulary.ini"), rng).status,
               FirstWordResult::Status::FileMissing);
-    EXPECT_FALSE(core::FileExists(dir.Path("vocabulary.ini")));
+    EXPECT_FALSE(core::fileExists(dir.Path("vocabulary.ini")));
 }
 
 TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
@@ -192,7 +192,7 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
         if (c.file)
             dir.Write("vocabulary.ini", *c.file);
         ScriptedRandom rng(c.script);
-        EXPECT_EQ(core::DrawNewWord(path, c.s, rng), c.word);
+        EXPECT_EQ(core::drawNewWord(path, c.s, rng), c.word);
         EXPECT_TRUE(rng.Exhausted());
     }
 }
@@ -201,12 +201,12 @@ TEST(DrawNewWord, ReadsTheFileAfreshForEveryDraw) {
     const TempDir dir;
     const std::string path = dir.Write("vocabulary.ini", kMarker + Section(3, {1}));
     ScriptedRandom rng({0, 0, 1});
-    EXPECT_EQ(core::DrawNewWord(path, 2, rng), "s3k1");
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), "s3k1");
     dir.Write("vocabulary.ini", kMarker + W("[3]\n1=ЁЖ\n2=КОТ\n"));
-    EXPECT_EQ(core::DrawNewWord(path, 2, rng), W("ЁЖ"));
-    EXPECT_EQ(core::DrawNewWord(path, 2, rng), W("КОТ"));
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), W("ЁЖ"));
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), W("КОТ"));
     std::filesystem::remove(path);
-    EXPECT_EQ(core::DrawNewWord(path, 2, rng), std::nullopt);
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), std::nullopt);
     EXPECT_TRUE(rng.Exhausted());
 }
 
@@ -214,11 +214,10 @@ TEST(StdRandom, TheSameClockGivesTheSameWords) {
     const TempDir dir;
     const std::string path = dir.Write("vocabulary.ini", WellFormed());
     const auto play = [&] {
-        core::StdRandom::Seed(1'700'000'000u);
-        core::StdRandom rng;
-        std::vector<std::string> words{core::DrawFirstWord(path, rng).word};
+        core::StdRandom rng(1'700'000'000u);
+        std::vector<std::string> words{core::drawFirstWord(path, rng).word};
         for (int round = 0; round < 5; ++round)
-            words.push_back(core::DrawNewWord(path, rng.Next() % 30, rng).value_or(""));
+            words.push_back(core::drawNewWord(path, rng.next() % 30, rng).value_or(""));
         return words;
     };
     const std::vector<std::string> first = play();

@@ -45,7 +45,7 @@ protected:
 };
 
 core::GameSettings Settings(int speed, const std::string& nameUtf8, int code) {
-    return {speed, core::Utf8ToCp1251(nameUtf8), static_cast<std::int8_t>(code)};
+    return {speed, core::utf8ToCp1251(nameUtf8), static_cast<std::int8_t>(code)};
 }
 
 // Keys reach the dialog as the window system delivers them: to the dialog's window, or to the
@@ -184,7 +184,7 @@ private slots:
             QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
         }));
         QCOMPARE(settings.MouseSpeed, speed);
-        QCOMPARE(settings.ExitKeyName, core::Utf8ToCp1251(name.toStdString()));
+        QCOMPARE(settings.ExitKeyName, core::utf8ToCp1251(name.toStdString()));
         QCOMPARE(settings.ExitKeyCode, code);
     }
 
@@ -283,7 +283,7 @@ private slots:
                 Press(Qt::Key_Return);
             }
         }));
-        QCOMPARE(settings.ExitKeyName, core::Utf8ToCp1251(name.toStdString()));
+        QCOMPARE(settings.ExitKeyName, core::utf8ToCp1251(name.toStdString()));
         QCOMPARE(settings.ExitKeyCode, 27);
     }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "IniFile.h"
-#include "TestSupport.h"
+#include "core/IniFile.h"
+#include "tests/core/TestSupport.h"
 
 using testing_support::TempDir;
 using testing_support::W;
@@ -112,7 +112,7 @@ TEST(WordsToolCheck, AWellFormedListPlaysAsIntendedInEveryEncoding) {
     lines[LineOf(3, 3)] = "3=" + W("А" + Repeat("Г", 19) + "А");
     lines[LineOf(3, 4)] = "4=" + W("«ЁЖ»");
     const std::string cp1251 = Join(lines);
-    const std::string utf8 = core::Cp1251ToUtf8(cp1251);
+    const std::string utf8 = core::cp1251ToUtf8(cp1251);
     const struct {
         const char* name;
         std::string bytes;
@@ -156,7 +156,7 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
           "section 1 key 50: no word, but a draw can land here (the first word draws keys 1 to 50)"}},
         {"a gap", edited([](auto& l) { l[LineOf(9, 3)] = "3="; }),
          {"section 9 key 3: no word, but a draw can land here (a new round draws keys 1 to 49)",
-          "section 9 key 50: \"" + core::Cp1251ToUtf8(WordFor(9, 50)) +
+          "section 9 key 50: \"" + core::cp1251ToUtf8(WordFor(9, 50)) +
               "\" is never drawn: a new round draws keys 1 to 49, and a gap lies before this key"}},
         {"a section without words",
          edited([](auto& l) { l.erase(l.begin() + static_cast<long>(LineOf(12, 1)), l.begin() + static_cast<long>(LineOf(12, 50)) + 1); }),
@@ -165,7 +165,7 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
          {"section 4 key 2: \"Ко-Tт\" holds \"о-T\", which no letter button can guess; only the first and "
           "last characters are shown"}},
         {"a word twice", edited(setWord(5, 5, WordFor(2, 2))),
-         {"section 5 key 5: \"" + core::Cp1251ToUtf8(WordFor(2, 2)) + "\" appears twice; first at section 2 key 2"}},
+         {"section 5 key 5: \"" + core::cp1251ToUtf8(WordFor(2, 2)) + "\" appears twice; first at section 2 key 2"}},
         {"too long for the label", edited(setWord(6, 6, W(longThin))),
          {"section 6 key 6: \"" + longThin + "\" shows up to 489 px wide with its gaps, more than the 481 px "
           "of the word label"}},
@@ -200,7 +200,7 @@ TEST(WordsToolCheck, ACharacterWithoutAWindows1251FormCannotBeGuessed) {
     const TempDir dir;
     std::vector<std::string> lines = WellFormedLines();
     lines[LineOf(4, 3)] = "3=" + W("К") + "?" + W("Т");
-    std::string utf8 = core::Cp1251ToUtf8(Join(lines));
+    std::string utf8 = core::cp1251ToUtf8(Join(lines));
     utf8.replace(utf8.find("3=К?Т"), std::string("3=К?Т").size(), "3=К\xE2\x98\xBAТ");  // a smiling face
     const Result r = RunTool({"check", dir.Write("list.ini", utf8)});
     EXPECT_EQ(r.status, 1);
@@ -244,7 +244,7 @@ TEST(WordsToolGet, PrintsTheValueAsTheGameReadsIt) {
         std::string bytes;
     } files[] = {
         {"Windows-1251", list},
-        {"UTF-16LE", "\xFF\xFE" + testing_support::Utf16Le(core::Cp1251ToUtf8(list))},
+        {"UTF-16LE", "\xFF\xFE" + testing_support::Utf16Le(core::cp1251ToUtf8(list))},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);

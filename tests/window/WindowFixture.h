@@ -21,7 +21,7 @@
 class ScriptedRandom final : public core::RandomSource {
 public:
     void Push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
-    int Next() override {
+    int next() override {
         if (values_.empty()) return 0;
         const int value = values_.front();
         values_.pop_front();
@@ -51,11 +51,11 @@ struct BoxShot {
 inline void WriteWordList(const QString& path, const std::vector<std::pair<int, std::vector<std::string>>>& sections,
                           bool marker = true) {
     std::string text;
-    if (marker) text += core::Utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n");
+    if (marker) text += core::utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n");
     for (const auto& [section, words] : sections) {
         text += "[" + std::to_string(section) + "]\n";
         for (std::size_t k = 0; k < words.size(); ++k)
-            text += std::to_string(k + 1) + "=" + core::Utf8ToCp1251(words[k]) + "\n";
+            text += std::to_string(k + 1) + "=" + core::utf8ToCp1251(words[k]) + "\n";
     }
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);

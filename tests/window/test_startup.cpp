@@ -84,7 +84,7 @@ private slots:
         if (content != QStringLiteral("-")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(core::Utf8ToCp1251(content.toStdString()).c_str());
+            file.write(core::utf8ToCp1251(content.toStdString()).c_str());
         }
         ScriptedRandom random;
         const StartOutcome outcome = Start(path, random);

@@ -1,0 +1,35 @@
+#include "core/Game.h"
+
+#include <utility>
+
+namespace core {
+
+Game::Game(std::unique_ptr<RandomSource> random, std::string vocabularyPath)
+    : random_(std::move(random)), vocabularyPath_(std::move(vocabularyPath)) {}
+
+FirstWordResult::Status Game::start() {
+    FirstWordResult first = drawFirstWord(vocabularyPath_, *random_);
+    round_ = Round(std::move(first.word));
+    return first.status;
+}
+
+void Game::newRound() {
+    const int section = random_->next() % kWordSections;
+    std::optional<std::string> word = drawNewWord(vocabularyPath_, section, *random_);
+    round_ = Round(word ? std::move(*word) : round_.secretWord());
+}
+
+Guess Game::guess(char letter) {
+    if (round_.reveal(letter))
+        return Guess::Hit;
+    return round_.recordMiss() ? Guess::Loss : Guess::Miss;
+}
+
+CheeseBite Game::eatCheese() {
+    const CheeseBite bite{round_.recordBite(), round_.isWordComplete()};
+    if (bite.wordGuessed)
+        round_.clearBites();
+    return bite;
+}
+
+}  // namespace core
