@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string ShippedList() {
+std::string shippedList() {
     std::ifstream in(SYROKOT_SHIPPED_LIST, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -26,12 +26,12 @@ private:
     int value_ = 12345;
 };
 
-void ParseWordList(benchmark::State& state) {
-    const std::string bytes = ShippedList();
+void parseWordList(benchmark::State& state) {
+    const std::string bytes = shippedList();
     for (auto _ : state) benchmark::DoNotOptimize(core::IniFile::parse(bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(ParseWordList);
+BENCHMARK(parseWordList);
 
 // A new round's word: the file opened, read, parsed and closed, then fifty lookups.
 void drawNewWord(benchmark::State& state) {

@@ -9,14 +9,15 @@
 #include <QThread>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
-#include "Fonts.h"
-#include "Pause.h"
+#include "art/Fonts.h"
 #include "core/Random.h"
 #include "core/Text.h"
-#include "Unit1.h"
+#include "window/LetterButton.h"
+#include "window/MainWindow.h"
 
 namespace {
 
@@ -25,29 +26,58 @@ public:
     int next() override { return 0; }
 };
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+// Runs the event loop until done() holds, for at most timeoutMs.
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < timeoutMs)
+        QTest::qWait(2);
+    return done();
+}
+
+// Times each mouse run, from the timer's event that starts it to the end of its slot.
+class RunClock final : public QObject {
+public:
+    explicit RunClock(QTimer* mouseTimer) {
+        mouseTimer->installEventFilter(this);
+        connect(mouseTimer, &QTimer::timeout, this, [this] { runs.push_back(static_cast<double>(clock_.nsecsElapsed()) / 1e6); });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            clock_.start();
+            stepClock.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    std::vector<double> runs;
+    QElapsedTimer stepClock;  // since the last pause ended: the work of the step under way
+
+private:
+    QElapsedTimer clock_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    art::InstallFontSubstitutions();
+    art::installFontSubstitutions();
     QTemporaryDir dir;
     const QString path = dir.filePath("vocabulary.ini");
     {
         std::string text = core::utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
-        for (int k = 1; k <= 50; ++k) text += std::to_string(k) + "=" + core::utf8ToCp1251("МОЛОКО") + "\n";
+        // Six letters to guess: five runs there and back before the sixth wins.
+        for (int k = 1; k <= 50; ++k) text += std::to_string(k) + "=" + core::utf8ToCp1251("АБВГДЕЖЯ") + "\n";
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
-    VocabularyPath = path.toStdString();
-    FixedRandom random;
-    TForm1 form(random);
-    form.FormCreate();
+    MainWindow form(std::make_unique<FixedRandom>(), path.toStdString());
+    form.start();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the window was never shown\n");
@@ -63,7 +93,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kRepaints; ++i) form.repaint();
         repaints.push_back(static_cast<double>(timer.nsecsElapsed()) / kRepaints / 1000.0);
     }
-    const double repaintUs = Median(repaints);
+    const double repaintUs = median(repaints);
 
     // The same painting into an image, without reaching the screen: what the window's own drawing costs.
     std::vector<double> renders;
@@ -75,14 +105,16 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kRenders; ++i) form.render(&canvas);
         renders.push_back(static_cast<double>(timer.nsecsElapsed()) / kRenders / 1000.0);
     }
-    const double renderUs = Median(renders);
+    const double renderUs = median(renders);
 
     // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames. The pause is the real sleep,
     // timed, so that the run's excess splits into the work of each step and the sleeps' overshoot.
-    QElapsedTimer stepClock;
+    auto* mouseTimer = form.findChild<QTimer*>(QStringLiteral("mouseTimer"));
+    RunClock runClock(mouseTimer);
+    QElapsedTimer& stepClock = runClock.stepClock;
     double workMs = 0, overshootMs = 0;
     int steps = 0;
-    window::SetPauseFunction([&](int ms) {
+    form.setPauseFunction([&](int ms) {
         workMs += static_cast<double>(stepClock.nsecsElapsed()) / 1e6;
         QElapsedTimer sleep;
         sleep.start();
@@ -91,18 +123,15 @@ int main(int argc, char** argv) {
         ++steps;
         stepClock.start();
     });
-    std::vector<double> runs;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        stepClock.start();
-        form.MouseTimer.start();
-        form.MouseTimerTimer();
-        runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        CurrentRound.EatenCount = 0;
-        QCoreApplication::processEvents();
+    const QList<LetterButton*> keys = form.findChildren<LetterButton*>();
+    for (int key = 1; key <= 5; ++key) {  // Б, В, Г, Д, Е
+        keys[key]->click();
+        if (!waitFor([&] { return !mouseTimer->isActive(); }, 5000)) {
+            std::fprintf(stderr, "the mouse never ran\n");
+            return 1;
+        }
     }
-    const double runMs = Median(runs);
+    const double runMs = median(runClock.runs);
     const double overhead = (runMs - 1380.0) / 1380.0 * 100.0;
 
     std::printf("forced full-window repaint: %.1f us (median of 15 x 100)\n", repaintUs);

@@ -5,6 +5,7 @@ export LC_ALL=C.UTF-8
 
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+E2E_SCREEN=(1280 1024)  # width and height of the private X server's screen
 
 e2e_cleanup() {
     local pid
@@ -16,12 +17,20 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Where everything stands in the game's window, from the game's own layout table: the program
+# named by SYROKOT_LAYOUT prints it as assignments (WINDOW_SIZE, WORD_LABEL, HELP_BUTTON, KEYBOARD,
+# KEY_LEFTS, KEY_TOPS, KEY_SIZE, LETTERS, ...). The tests of the game need it; install_game checks.
+if [ -n "${SYROKOT_LAYOUT:-}" ]; then
+    E2E_LAYOUT=$("$SYROKOT_LAYOUT") || fail "$SYROKOT_LAYOUT did not print the layout table"
+    eval "$E2E_LAYOUT"
+fi
+
 # Starts Xvfb on a display it picks itself (so tests running side by side never share one),
 # with a black root window, and exports DISPLAY.
 start_x() {
     local fifo="$E2E_TMP/displayfd" n
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp -br 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN[0]}x${E2E_SCREEN[1]}x24" -noreset -nolisten tcp -br 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=("$!")
     read -r -t 20 n <"$fifo" || fail "no X server could be started"
     export DISPLAY=":$n"
@@ -42,6 +51,8 @@ start_wm() {
 
 # Copies the game into a fresh folder; with a word list file as $1, puts it beside the game.
 install_game() {
+    [ -n "${SYROKOT_BIN:-}" ] || fail "SYROKOT_BIN must name the game to test"
+    [ -n "${E2E_LAYOUT:-}" ] || fail "SYROKOT_LAYOUT must name the program that prints the layout table"
     GAME_DIR="$E2E_TMP/game"
     mkdir -p "$GAME_DIR"
     cp "$SYROKOT_BIN" "$GAME_DIR/syrokot"
@@ -63,7 +74,9 @@ wait_window() {
     for i in $(seq 1 $((timeout * 20))); do
         for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name "^${title}\$" 2>/dev/null || true); do
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
-            if [ "${WIDTH:-0}" != 840 ] || [ "${HEIGHT:-0}" != 652 ]; then echo "$id"; return 0; fi
+            if [ "${WIDTH:-0}" != "${WINDOW_SIZE[0]}" ] || [ "${HEIGHT:-0}" != "${WINDOW_SIZE[1]}" ]; then
+                echo "$id"; return 0
+            fi
         done
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for window '$title'"
         sleep 0.05
@@ -71,13 +84,15 @@ wait_window() {
     fail "no window '$title' within ${timeout}s"
 }
 
-# Waits for the game's main window (the one of 840 x 652); prints its id.
+# Waits for the game's main window (the one of WINDOW_SIZE); prints its id.
 wait_main_window() {
     local i id w h
     for i in $(seq 1 200); do
         for id in $(xdotool search --onlyvisible --pid "${GAME_PID}" --name . 2>/dev/null || true); do
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
-            if [ "${WIDTH:-0}" = 840 ] && [ "${HEIGHT:-0}" = 652 ]; then echo "$id"; return 0; fi
+            if [ "${WIDTH:-0}" = "${WINDOW_SIZE[0]}" ] && [ "${HEIGHT:-0}" = "${WINDOW_SIZE[1]}" ]; then
+                echo "$id"; return 0
+            fi
         done
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
         sleep 0.05
@@ -146,14 +161,20 @@ play_words() {
     window_origin "$WIN"
 }
 
-# Letter button centres, relative to the window, by letter (UTF-8).
+# Sets LX, LY to the centre of a letter's key (the letter in UTF-8), relative to the window.
 letter_position() {
-    local letters="АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ" lefts=(5 50 95 140 185 232 280 325 370 415 460)
-    local tops=(5 48 95) i
-    for i in $(seq 0 32); do
-        if [ "${letters:$i:1}" = "$1" ]; then
-            LX=$((215 + lefts[i % 11] + 20)); LY=$((460 + tops[i / 11] + 20)); return 0
+    local i
+    for ((i = 0; i < ${#LETTERS}; i++)); do
+        if [ "${LETTERS:$i:1}" = "$1" ]; then
+            LX=$((KEYBOARD[0] + KEY_LEFTS[i % KEYS_PER_ROW] + KEY_SIZE / 2))
+            LY=$((KEYBOARD[1] + KEY_TOPS[i / KEYS_PER_ROW] + KEY_SIZE / 2))
+            return 0
         fi
     done
     fail "no button for letter $1"
+}
+
+# Sets CX, CY to the centre of a rectangle given as (left top width height), e.g. "${HELP_BUTTON[@]}".
+centre_of() {
+    CX=$(($1 + $3 / 2)); CY=$(($2 + $4 / 2))
 }

@@ -1,4 +1,4 @@
-#include "LabelWidth.h"
+#include "tools/LabelWidth.h"
 
 #include <algorithm>
 #include <array>
@@ -31,28 +31,28 @@ constexpr int kWidest64 = *std::max_element(kAdvance64.begin(), kAdvance64.end()
 
 }  // namespace
 
-double AdvancePx(char c) {
+double advancePx(char c) {
     const auto b = static_cast<unsigned char>(c);
     const int advance = b < 0x20 ? 0 : kAdvance64[b - 0x20];
     return (advance == 0 ? kWidest64 : advance) / 64.0;
 }
 
-double WidestDisplayPx(std::string_view word) {
+double widestDisplayPx(std::string_view word) {
     if (word.size() <= 2) {
         double width = 0;
         for (const char c : word)
-            width += AdvancePx(c);
+            width += advancePx(c);
         return width;
     }
-    const double gap = AdvancePx(' ') * 2 + AdvancePx('-');
-    double width = AdvancePx(word.front()) + AdvancePx(word.back()) + gap * static_cast<double>(word.size() - 2);
+    const double gap = advancePx(' ') * 2 + advancePx('-');
+    double width = advancePx(word.front()) + advancePx(word.back()) + gap * static_cast<double>(word.size() - 2);
     // A letter reveals all its places at once, so each inner letter either widens the text at
     // every place it stands, or not at all; the widest moment reveals exactly the letters that widen.
     std::map<char, int> inner;
     for (std::size_t i = 1; i + 1 < word.size(); ++i)
         ++inner[word[i]];
     for (const auto& [letter, count] : inner)
-        width += std::max(0.0, (AdvancePx(letter) - gap) * count);
+        width += std::max(0.0, (advancePx(letter) - gap) * count);
     return width;
 }
 

@@ -3,17 +3,19 @@
 
 #include <string_view>
 
+#include "core/Layout.h"
+
 namespace tools {
 
-// The word label: 481 px wide, "Times New Roman" (shown as Liberation Serif), bold, 27 px.
-inline constexpr double kWordLabelWidthPx = 481.0;
+// The word label's width; its font is "Times New Roman" (shown as Liberation Serif), bold, 27 px.
+inline constexpr double kWordLabelWidthPx = static_cast<double>(core::layout::kWordLabel.width);
 
 // Advance width in pixels of one Windows-1251 character in the label's font; characters the
 // font draws nothing for count as the widest letter, so that the estimate errs on the wide side.
-double AdvancePx(char c);
+double advancePx(char c);
 
 // Width of the widest text the label can show during the word's round: the first and last
 // letters, every other letter either revealed or shown as " - ", whichever is wider.
-double WidestDisplayPx(std::string_view word);
+double widestDisplayPx(std::string_view word);
 
 }  // namespace tools

@@ -10,7 +10,8 @@
 #include "core/IniFile.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
-#include "WordListCheck.h"
+#include "tools/CheckResult.h"
+#include "tools/WordListCheck.h"
 
 namespace {
 
@@ -32,17 +33,18 @@ constexpr char kUsage[] =
     "\n"
     "SECTION and KEY are given in UTF-8, as typed in the terminal.\n";
 
-int BadArguments(const std::string& why) {
+int badArguments(const std::string& why) {
     std::fprintf(stderr, "syrokot-words: %s\n%s", why.c_str(), kUsage);
     return kFailure;
 }
 
-void Print(std::string_view bytes) {
+// Writes the bytes as they are, and a newline.
+void printLine(std::string_view bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fputc('\n', stdout);
 }
 
-std::optional<core::IniFile> LoadOrSay(const std::string& path) {
+std::optional<core::IniFile> loadOrSay(const std::string& path) {
     std::string why;
     std::optional<core::IniFile> file = core::IniFile::load(path, &why);
     if (!file)
@@ -51,20 +53,20 @@ std::optional<core::IniFile> LoadOrSay(const std::string& path) {
 }
 
 // A name typed in the terminal, as the Windows-1251 bytes the game compares with.
-std::optional<std::string> NameArgument(const char* what, std::string_view utf8) {
+std::optional<std::string> nameArgument(const char* what, std::string_view utf8) {
     if (!core::isValidUtf8(utf8)) {
-        BadArguments(std::string(what) + " is not valid UTF-8");
+        badArguments(std::string(what) + " is not valid UTF-8");
         return std::nullopt;
     }
     std::string cp1251 = core::utf8ToCp1251(utf8);
     if (core::cp1251ToUtf8(cp1251) != utf8) {
-        BadArguments(std::string(what) + " holds a character that Windows-1251 does not have");
+        badArguments(std::string(what) + " holds a character that Windows-1251 does not have");
         return std::nullopt;
     }
     return cp1251;
 }
 
-const char* EncodingName(core::FileEncoding encoding) {
+const char* encodingName(core::FileEncoding encoding) {
     switch (encoding) {
     case core::FileEncoding::Cp1251: return "Windows-1251";
     case core::FileEncoding::Utf8: return "UTF-8";
@@ -74,53 +76,53 @@ const char* EncodingName(core::FileEncoding encoding) {
     return "?";
 }
 
-int Check(const std::string& path) {
-    const std::optional<core::IniFile> file = LoadOrSay(path);
+int checkCommand(const std::string& path) {
+    const std::optional<core::IniFile> file = loadOrSay(path);
     if (!file)
         return kFailure;
-    const tools::CheckResult problems = tools::CheckWordList(*file);
+    const tools::CheckResult problems = tools::checkWordList(*file);
     for (const std::string& line : problems.lines)
-        Print(line);
+        printLine(line);
     if (problems.total > problems.lines.size())
         std::printf("... and %zu more\n", problems.total - problems.lines.size());
     if (problems.total > 0) {
         std::printf("%s: %zu problem%s\n", path.c_str(), problems.total, problems.total == 1 ? "" : "s");
         return kProblems;
     }
-    std::printf("%s: plays as intended (%s)\n", path.c_str(), EncodingName(file->encoding()));
+    std::printf("%s: plays as intended (%s)\n", path.c_str(), encodingName(file->encoding()));
     return kOk;
 }
 
-int Get(const std::string& path, std::string_view section, std::string_view key) {
-    const std::optional<std::string> s = NameArgument("SECTION", section);
+int getCommand(const std::string& path, std::string_view section, std::string_view key) {
+    const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
-    const std::optional<std::string> k = NameArgument("KEY", key);
+    const std::optional<std::string> k = nameArgument("KEY", key);
     if (!k)
         return kFailure;
-    const std::optional<core::IniFile> file = LoadOrSay(path);
+    const std::optional<core::IniFile> file = loadOrSay(path);
     if (!file)
         return kFailure;
-    Print(file->readString(*s, *k));
+    printLine(file->readString(*s, *k));
     return kOk;
 }
 
-int Keys(const std::string& path, std::string_view section) {
-    const std::optional<std::string> s = NameArgument("SECTION", section);
+int keysCommand(const std::string& path, std::string_view section) {
+    const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
-    const std::optional<core::IniFile> file = LoadOrSay(path);
+    const std::optional<core::IniFile> file = loadOrSay(path);
     if (!file)
         return kFailure;
     for (const std::string& key : file->readKeys(*s))
-        Print(key);
+        printLine(key);
     return kOk;
 }
 
-int Words(const std::string& path, std::optional<std::string_view> section) {
+int wordsCommand(const std::string& path, std::optional<std::string_view> section) {
     std::vector<std::string> sections;
     if (section) {
-        const std::optional<std::string> s = NameArgument("SECTION", *section);
+        const std::optional<std::string> s = nameArgument("SECTION", *section);
         if (!s)
             return kFailure;
         sections.push_back(*s);
@@ -128,19 +130,19 @@ int Words(const std::string& path, std::optional<std::string_view> section) {
         for (int s = 1; s <= core::kWordSections; ++s)
             sections.push_back(std::to_string(s));
     }
-    const std::optional<core::IniFile> file = LoadOrSay(path);
+    const std::optional<core::IniFile> file = loadOrSay(path);
     if (!file)
         return kFailure;
     for (const std::string& s : sections)
         for (int k = 1; k <= core::kWordsPerSection; ++k)
             if (const std::string word = file->readString(s, std::to_string(k)); !word.empty())
-                Print(core::cp1251ToUtf8(word));
+                printLine(core::cp1251ToUtf8(word));
     return kOk;
 }
 
-int Run(const std::vector<std::string_view>& args) {
+int run(const std::vector<std::string_view>& args) {
     if (args.empty())
-        return BadArguments("no command given");
+        return badArguments("no command given");
     const std::string_view command = args[0];
     const std::size_t rest = args.size() - 1;
     if (command == "-h" || command == "--help" || command == "help") {
@@ -148,20 +150,20 @@ int Run(const std::vector<std::string_view>& args) {
         return kOk;
     }
     const auto wrongCount = [&] {
-        return BadArguments("wrong number of arguments for " + std::string(command));
+        return badArguments("wrong number of arguments for " + std::string(command));
     };
     if (command == "check")
-        return rest == 1 ? Check(std::string(args[1])) : wrongCount();
+        return rest == 1 ? checkCommand(std::string(args[1])) : wrongCount();
     if (command == "get")
-        return rest == 3 ? Get(std::string(args[1]), args[2], args[3]) : wrongCount();
+        return rest == 3 ? getCommand(std::string(args[1]), args[2], args[3]) : wrongCount();
     if (command == "keys")
-        return rest == 2 ? Keys(std::string(args[1]), args[2]) : wrongCount();
+        return rest == 2 ? keysCommand(std::string(args[1]), args[2]) : wrongCount();
     if (command == "words") {
         if (rest == 1)
-            return Words(std::string(args[1]), std::nullopt);
-        return rest == 2 ? Words(std::string(args[1]), args[2]) : wrongCount();
+            return wordsCommand(std::string(args[1]), std::nullopt);
+        return rest == 2 ? wordsCommand(std::string(args[1]), args[2]) : wrongCount();
     }
-    return BadArguments("unknown command " + std::string(command));
+    return badArguments("unknown command " + std::string(command));
 }
 
 }  // namespace
@@ -170,7 +172,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     int status = kFailure;
     try {
-        status = Run(args);
+        status = run(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "syrokot-words: %s\n", e.what());
         return kFailure;

@@ -7,8 +7,6 @@
 #include <functional>
 #include <optional>
 
-namespace window {
-
 struct BoxRequest {
     QString caption;
     QString text;
@@ -16,21 +14,18 @@ struct BoxRequest {
     std::optional<QPoint> topLeft;  // screen position; none centres the box on the screen
 };
 
-// Shows a modal box with one OK button and waits until it is closed. Its own event loop keeps
-// timers and paints going. A negative coordinate of topLeft centres the box in that direction.
-void ShowBox(QWidget* parent, const BoxRequest& request);
-
-// The position a box of the given size takes for a requested top-left corner on a screen.
-QPoint PlaceBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& screen);
-
 // Called with every box just before it runs; tests use it to watch and close boxes.
 using BoxObserver = std::function<void(QMessageBox& box)>;
-void SetBoxObserver(BoxObserver observer);
+
+// Shows a modal box with one OK button and waits until it is closed. Its own event loop keeps
+// timers and paints going. A negative coordinate of topLeft centres the box in that direction.
+void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer = {});
+
+// The position a box of the given size takes for a requested top-left corner on a screen.
+QPoint placeBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& screen);
 
 // The application's title, the caption of boxes that have none of their own.
-QString AppTitle();
+QString appTitle();
 
 // The box for an error that reached the top of the program: its text, the title as caption.
-void ShowExceptionBox(const QString& what);
-
-}  // namespace window
+void showExceptionBox(const QString& what);

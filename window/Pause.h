@@ -3,13 +3,8 @@
 
 #include <functional>
 
-namespace window {
-
 using PauseFunction = std::function<void(int ms)>;
 
-// Blocks the user-interface thread for ms milliseconds (or calls the installed replacement).
-void Pause(int ms);
-// Installs a replacement for Pause; an empty function restores the real sleep.
-void SetPauseFunction(PauseFunction pause);
-
-}  // namespace window
+// Blocks the user-interface thread for ms milliseconds: clicks made meanwhile wait in the queue
+// and are handled after the animation, in order.
+void sleepUiThread(int ms);

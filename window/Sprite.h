@@ -1,34 +1,33 @@
 #pragma once
-// A picture control that shows one frame of a sheet at a time, colour-keyed by the frame's
+// A figure of the hut: it shows one frame of its sheet at a time, colour-keyed by the frame's
 // bottom-left pixel, and takes every mouse event over its rectangle.
 
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
-#include "Catalogue.h"
+#include "art/Pictures.h"
 
-namespace window {
+class Sprite : public QWidget {
+    Q_OBJECT
 
-class TSprite : public QWidget {
 public:
-    // Where frames come from: the art catalogue in the game; tests may swap in a failing source.
-    using FrameSource = std::function<const QImage&(art::Sheet, int)>;
-    static void SetFrameSource(FrameSource source);
+    // Where the frames come from: the pictures in the game; tests may swap in a failing source.
+    using FrameSource = std::function<const QImage&(int frame)>;
 
-    // Shows frame (nothing for a number the sheet lacks) and repaints the main window at once.
-    void SetFrame(std::uint8_t frame);
-    // Moves the sprite; becomes visible with the window's next paint.
-    void MoveTo(int left, int top);
+    void setFrameSource(FrameSource source) { frameSource_ = std::move(source); }
+    // Called when a frame's picture cannot be had; the sprite then shows nothing.
+    void setMissingPictureHandler(std::function<void()> handler) { missingPicture_ = std::move(handler); }
 
+    // Shows frame (nothing for a number the sheet lacks) and has it on the screen at once.
+    void setFrame(int frame);
     // The frame set last, and whether it had a picture.
-    int ShownFrame() const { return shownFrame_; }
-    bool HasPicture() const { return picture_ != nullptr; }
+    int shownFrame() const { return shownFrame_; }
+    bool hasPicture() const { return picture_ != nullptr; }
 
 protected:
-    TSprite(art::Sheet sheet, std::uint8_t frame);
+    // Starts at frame 0 of sheet.
+    Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -37,8 +36,8 @@ protected:
 
 private:
     art::Sheet sheet_;
-    const QImage* picture_ = nullptr;  // owned by the catalogue, kept for the whole run
+    FrameSource frameSource_;
+    std::function<void()> missingPicture_;
+    const QImage* picture_ = nullptr;  // owned by the pictures, which outlive the sprite
     int shownFrame_ = 0;
 };
-
-}  // namespace window

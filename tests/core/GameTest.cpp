@@ -12,30 +12,30 @@ using core::Game;
 using core::Guess;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
-using testing_support::W;
+using testing_support::cp1251;
 
 namespace {
 
-const std::string kMarker = W("[Главное]\nИгра -Сырокот-=\n");
+const std::string kMarker = cp1251("[Главное]\nИгра -Сырокот-=\n");
 
 // A word list whose section 1 holds `first` under keys 1..50 and section `s` holds `other`.
-std::string WordList(const char* first, int s, const char* other) {
+std::string wordList(const char* first, int s, const char* other) {
     std::string text = kMarker + "[1]\n";
     for (int k = 1; k <= 50; ++k)
-        text += std::to_string(k) + "=" + W(first) + "\n";
-    return text + "[" + std::to_string(s) + "]\n1=" + W(other) + "\n";
+        text += std::to_string(k) + "=" + cp1251(first) + "\n";
+    return text + "[" + std::to_string(s) + "]\n1=" + cp1251(other) + "\n";
 }
 
 // A game over a word list of its own, its draws scripted.
 struct GameFixture {
     GameFixture(const std::string& list, std::vector<int> script)
-        : path(dir.Write("vocabulary.ini", list)) {
+        : path(dir.write("vocabulary.ini", list)) {
         auto scripted = std::make_unique<ScriptedRandom>(script);
         random = scripted.get();
         game = std::make_unique<Game>(std::move(scripted), path);
     }
     void guess(const char* letters, std::vector<Guess>& results) {
-        for (const char c : W(letters))
+        for (const char c : cp1251(letters))
             results.push_back(game->guess(c));
     }
     TempDir dir;
@@ -45,11 +45,11 @@ struct GameFixture {
 };
 
 TEST(Game, StartsWithTheDrawnWordOfSectionOne) {
-    GameFixture f(WordList("МОЛОКО", 2, "КОТ"), {7});
+    GameFixture f(wordList("МОЛОКО", 2, "КОТ"), {7});
     EXPECT_EQ(f.game->start(), core::FirstWordResult::Status::Ok);
-    EXPECT_EQ(f.game->round().secretWord(), W("МОЛОКО"));
-    EXPECT_EQ(f.game->round().displayText(), W("М -  -  -  - О"));
-    EXPECT_TRUE(f.random->Exhausted());
+    EXPECT_EQ(f.game->round().secretWord(), cp1251("МОЛОКО"));
+    EXPECT_EQ(f.game->round().displayText(), cp1251("М -  -  -  - О"));
+    EXPECT_TRUE(f.random->exhausted());
 }
 
 TEST(Game, AStartThatFailsLeavesNoWord) {
@@ -63,7 +63,7 @@ TEST(Game, AStartThatFailsLeavesNoWord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
-        GameFixture f(W(c.list), {0, 0, 0});
+        GameFixture f(cp1251(c.list), {0, 0, 0});
         if (*c.list == '\0')
             std::filesystem::remove(f.path);
         EXPECT_EQ(f.game->start(), c.status);
@@ -72,12 +72,12 @@ TEST(Game, AStartThatFailsLeavesNoWord) {
 }
 
 TEST(Game, GuessesAreHitsOrMissesAndTheSixthMissLoses) {
-    GameFixture f(WordList("МОЛОКО", 2, "КОТ"), {0});
+    GameFixture f(wordList("МОЛОКО", 2, "КОТ"), {0});
     f.game->start();
     std::vector<Guess> results;
     f.guess("ЛМЯБВ", results);
     EXPECT_EQ(results, (std::vector<Guess>{Guess::Hit, Guess::Hit, Guess::Miss, Guess::Miss, Guess::Miss}));
-    EXPECT_EQ(f.game->round().displayText(), W("М - Л -  - О"));
+    EXPECT_EQ(f.game->round().displayText(), cp1251("М - Л -  - О"));
     f.guess("ГДЕ", results);
     EXPECT_EQ(results.back(), Guess::Loss);
     EXPECT_EQ(f.game->round().misses(), 6);
@@ -87,27 +87,27 @@ TEST(Game, GuessesAreHitsOrMissesAndTheSixthMissLoses) {
 }
 
 TEST(Game, TheWordIsCheckedOnlyWhenTheMouseHasEaten) {
-    GameFixture f(WordList("МОЛОКО", 2, "КОТ"), {0});
+    GameFixture f(wordList("МОЛОКО", 2, "КОТ"), {0});
     f.game->start();
-    f.game->guess(W("Л").front());
+    f.game->guess(cp1251("Л").front());
     EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{1, false}));
-    f.game->guess(W("К").front());
+    f.game->guess(cp1251("К").front());
     EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{2, false}));
-    f.game->guess(W("О").front());
+    f.game->guess(cp1251("О").front());
     EXPECT_TRUE(f.game->round().isWordComplete());
     EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{3, true}));
     EXPECT_EQ(f.game->round().bitesEaten(), 0);  // the cheese is whole for the next word
 }
 
 TEST(Game, ANewRoundDrawsItsSectionThenItsWordAndStartsAfresh) {
-    GameFixture f(WordList("МОЛОКО", 6, "ДОМ"), {0, 5, 0});
+    GameFixture f(wordList("МОЛОКО", 6, "ДОМ"), {0, 5, 0});
     f.game->start();
-    f.game->guess(W("Я").front());
-    f.game->guess(W("Л").front());
+    f.game->guess(cp1251("Я").front());
+    f.game->guess(cp1251("Л").front());
     f.game->eatCheese();
     f.game->newRound();
-    EXPECT_TRUE(f.random->Exhausted());
-    EXPECT_EQ(f.game->round().displayText(), W("Д - М"));
+    EXPECT_TRUE(f.random->exhausted());
+    EXPECT_EQ(f.game->round().displayText(), cp1251("Д - М"));
     EXPECT_EQ(f.game->round().misses(), 0);
     EXPECT_EQ(f.game->round().bitesEaten(), 0);
     // A run that was already due when the new round began eats from the new cheese.
@@ -115,13 +115,13 @@ TEST(Game, ANewRoundDrawsItsSectionThenItsWordAndStartsAfresh) {
 }
 
 TEST(Game, ANewRoundKeepsTheWordWhenTheListGivesNone) {
-    GameFixture f(WordList("КОТ", 2, "ДОМ"), {0, 1});
+    GameFixture f(wordList("КОТ", 2, "ДОМ"), {0, 1});
     f.game->start();
-    f.game->guess(W("О").front());
+    f.game->guess(cp1251("О").front());
     std::filesystem::remove(f.path);
     f.game->newRound();
-    EXPECT_EQ(f.game->round().secretWord(), W("КОТ"));
-    EXPECT_EQ(f.game->round().displayText(), W("К - Т"));
+    EXPECT_EQ(f.game->round().secretWord(), cp1251("КОТ"));
+    EXPECT_EQ(f.game->round().displayText(), cp1251("К - Т"));
 }
 
 }  // namespace

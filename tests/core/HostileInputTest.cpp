@@ -15,10 +15,10 @@
 #include "core/Vocabulary.h"
 
 using core::IniFile;
-using testing_support::Bytes;
+using testing_support::literalBytes;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
-using testing_support::W;
+using testing_support::cp1251;
 
 namespace {
 
@@ -31,7 +31,7 @@ private:
     int next_ = 0;
 };
 
-void ExpectSoundLookups(const IniFile& ini) {
+void expectSoundLookups(const IniFile& ini) {
     for (const IniFile::Section& section : ini.allSections()) {
         EXPECT_TRUE(ini.hasSection(section.name));
         for (const std::string& key : ini.readKeys(section.name)) {
@@ -50,8 +50,8 @@ void ExpectSoundLookups(const IniFile& ini) {
 
 TEST(HostileInput, RandomBytesGiveSoundLookups) {
     // Bytes that mean something to the reader come up far more often than chance would have it.
-    const std::string alphabet = Bytes("[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8") +
-                                 "0123456789sk" + W("ГлавноеИгра -Сырокот-");
+    const std::string alphabet = literalBytes("[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8") +
+                                 "0123456789sk" + cp1251("ГлавноеИгра -Сырокот-");
     std::mt19937 gen(20240517);
     for (int round = 0; round < 400; ++round) {
         const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 3000)(gen);
@@ -60,7 +60,7 @@ TEST(HostileInput, RandomBytesGiveSoundLookups) {
             b = gen() % 3 == 0 ? static_cast<char>(gen())
                                : alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(gen)];
         SCOPED_TRACE(round);
-        ExpectSoundLookups(IniFile::parse(bytes));
+        expectSoundLookups(IniFile::parse(bytes));
     }
 }
 
@@ -73,9 +73,9 @@ TEST(HostileInput, HugeLinesAreCutNotFeared) {
 }
 
 TEST(HostileInput, NulBytesAreOrdinaryCharacters) {
-    const IniFile ini = IniFile::parse(Bytes("[s\0t]\nk=a\0b\n\0=c\n"));
-    EXPECT_EQ(ini.readString(Bytes("s\0t"), "k"), Bytes("a\0b"));
-    EXPECT_EQ(ini.readString(Bytes("s\0t"), Bytes("\0")), "c");
+    const IniFile ini = IniFile::parse(literalBytes("[s\0t]\nk=a\0b\n\0=c\n"));
+    EXPECT_EQ(ini.readString(literalBytes("s\0t"), "k"), literalBytes("a\0b"));
+    EXPECT_EQ(ini.readString(literalBytes("s\0t"), literalBytes("\0")), "c");
 }
 
 TEST(HostileInput, ManySectionsStayFast) {
@@ -91,11 +91,11 @@ TEST(HostileInput, ManySectionsStayFast) {
 
 TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
     const TempDir dir;
-    std::filesystem::create_directory(dir.Path("folder"));
-    ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path("folder"));
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
     {
         // Fifty megabytes of zeros, without writing them: the size alone turns the file away.
-        const std::string big = dir.Write("big", "");
+        const std::string big = dir.write("big", "");
         ASSERT_EQ(truncate(big.c_str(), 50'000'000), 0);
     }
     const struct {
@@ -110,15 +110,15 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_FALSE(IniFile::load(dir.Path(c.name), &error));
+        EXPECT_FALSE(IniFile::load(dir.path(c.name), &error));
         EXPECT_EQ(error, c.reason);
         ScriptedRandom rng({0});
-        EXPECT_EQ(core::drawNewWord(dir.Path(c.name), 0, rng), std::nullopt);
+        EXPECT_EQ(core::drawNewWord(dir.path(c.name), 0, rng), std::nullopt);
     }
     // A file that is there but cannot be read is damaged, as far as the game is concerned.
     for (const char* name : {"pipe", "big"}) {
         ScriptedRandom rng({0});
-        EXPECT_EQ(core::drawFirstWord(dir.Path(name), rng).status,
+        EXPECT_EQ(core::drawFirstWord(dir.path(name), rng).status,
                   core::FirstWordResult::Status::MarkerMissing)
             << name;
     }
@@ -126,12 +126,12 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
 
 TEST(HostileInput, AFileJustBelowTheLimitIsRead) {
     const TempDir dir;
-    std::string text = W("[Главное]\nИгра -Сырокот-=\n[1]\n");
+    std::string text = cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
     while (text.size() < IniFile::kMaxFileBytes - 16)
         text += "k=v\n";
     text += "1=END\n";
     ASSERT_LE(text.size(), IniFile::kMaxFileBytes);
-    const std::string path = dir.Write("vocabulary.ini", text);
+    const std::string path = dir.write("vocabulary.ini", text);
     ScriptedRandom rng({0});
     const core::FirstWordResult result = core::drawFirstWord(path, rng);
     EXPECT_EQ(result.status, core::FirstWordResult::Status::Ok);

@@ -11,7 +11,7 @@
 
 using core::FileEncoding;
 using core::IniFile;
-using testing_support::W;
+using testing_support::cp1251;
 
 namespace {
 
@@ -66,13 +66,13 @@ TEST(IniFileLookup, FollowsTheProfileRules) {
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.rule);
-        const IniFile ini = IniFile::parse(W(c.file));
-        EXPECT_EQ(ini.readString(W(c.section), W(c.key)), W(c.expected));
+        const IniFile ini = IniFile::parse(cp1251(c.file));
+        EXPECT_EQ(ini.readString(cp1251(c.section), cp1251(c.key)), cp1251(c.expected));
     }
 }
 
 TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {
-    const IniFile ini = IniFile::parse(W("[s]\nb=1\nnovalue\n;hidden=2\na=3\nB=4\n=5\n #x=6\n[t]\nz=1\n"));
+    const IniFile ini = IniFile::parse(cp1251("[s]\nb=1\nnovalue\n;hidden=2\na=3\nB=4\n=5\n #x=6\n[t]\nz=1\n"));
     EXPECT_EQ(ini.readKeys("S"), (std::vector<std::string>{"b", "a", "B", "", "#x"}));
     EXPECT_TRUE(ini.readKeys("missing").empty());
 }
@@ -115,21 +115,21 @@ TEST(NamesEqual, FoldsTheCaseOfEveryWindows1251Letter) {
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.a) + " / " + p.b);
-        EXPECT_EQ(core::namesEqual(W(p.a), W(p.b)), p.equal);
+        EXPECT_EQ(core::namesEqual(cp1251(p.a), cp1251(p.b)), p.equal);
     }
 }
 
 // The same little word list in each encoding the reader accepts.
 TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
     const std::string utf8 = "[Главное]\r\nИгра -Сырокот-=\r\n[1]\r\n1=ЁЖИК\r\n2=КОТ\r\n";
-    const std::string utf16 = "\xFF\xFE" + testing_support::Utf16Le(utf8);
+    const std::string utf16 = "\xFF\xFE" + testing_support::utf16Le(utf8);
     struct Saved {
         const char* name;
         std::string bytes;
         FileEncoding encoding;
     };
     const Saved files[] = {
-        {"Windows-1251", W(utf8), FileEncoding::Cp1251},
+        {"Windows-1251", cp1251(utf8), FileEncoding::Cp1251},
         {"UTF-8", utf8, FileEncoding::Utf8},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8, FileEncoding::Utf8Bom},
         {"UTF-16LE with BOM", utf16, FileEncoding::Utf16LeBom},
@@ -138,9 +138,9 @@ TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
         SCOPED_TRACE(f.name);
         const IniFile ini = IniFile::parse(f.bytes);
         EXPECT_EQ(ini.encoding(), f.encoding);
-        EXPECT_EQ(ini.readString("1", "1"), W("ЁЖИК"));
-        EXPECT_EQ(ini.readString("1", "2"), W("КОТ"));
-        EXPECT_EQ(ini.readKeys(W("главное")), (std::vector<std::string>{W("Игра -Сырокот-")}));
+        EXPECT_EQ(ini.readString("1", "1"), cp1251("ЁЖИК"));
+        EXPECT_EQ(ini.readString("1", "2"), cp1251("КОТ"));
+        EXPECT_EQ(ini.readKeys(cp1251("главное")), (std::vector<std::string>{cp1251("Игра -Сырокот-")}));
     }
 }
 
@@ -149,7 +149,7 @@ TEST(IniFileEncoding, AsciiAndInvalidUtf8AreWindows1251) {
     // "ПЁС" in Windows-1251 is not UTF-8; neither is a UTF-8 file with one stray byte.
     const IniFile cp = IniFile::parse("[s]\nk=\xCF\xA8\xD1\n");
     EXPECT_EQ(cp.encoding(), FileEncoding::Cp1251);
-    EXPECT_EQ(cp.readString("s", "k"), W("ПЁС"));
+    EXPECT_EQ(cp.readString("s", "k"), cp1251("ПЁС"));
     const IniFile mixed = IniFile::parse("[s]\nk=\xD0\x9A\xD0\x9E\xD0\xA2\xFF\n");
     EXPECT_EQ(mixed.encoding(), FileEncoding::Cp1251);
     EXPECT_EQ(mixed.readString("s", "k"), "\xD0\x9A\xD0\x9E\xD0\xA2\xFF");
@@ -157,9 +157,9 @@ TEST(IniFileEncoding, AsciiAndInvalidUtf8AreWindows1251) {
 
 TEST(IniFileEncoding, CharactersWithoutAWindows1251FormBecomeQuestionMarks) {
     // U+263A has no Windows-1251 form; in UTF-16 a lone surrogate and an odd last byte are broken.
-    EXPECT_EQ(IniFile::parse("[s]\nk=К\xE2\x98\xBAТ\n").readString("s", "k"), W("К?Т"));
+    EXPECT_EQ(IniFile::parse("[s]\nk=К\xE2\x98\xBAТ\n").readString("s", "k"), cp1251("К?Т"));
     EXPECT_EQ(IniFile::parse("\xEF\xBB\xBF[s]\nk=a\xC3z\n").readString("s", "k"), "a?z");
-    const std::string utf16 = testing_support::Bytes("\xFF\xFE[\0s\0]\0\n\0k\0=\0a\0\x00\xD8z\0b");
+    const std::string utf16 = testing_support::literalBytes("\xFF\xFE[\0s\0]\0\n\0k\0=\0a\0\x00\xD8z\0b");
     EXPECT_EQ(IniFile::parse(utf16).readString("s", "k"), "a?z?");
 }
 

@@ -6,18 +6,18 @@
 #include "tests/core/TestSupport.h"
 
 using core::Round;
-using testing_support::W;
+using testing_support::cp1251;
 
 namespace {
 
-char letter(const char* utf8) { return W(utf8).at(0); }
+char letter(const char* utf8) { return cp1251(utf8).at(0); }
 
 TEST(Round, StartsWithItsEndsShownAndIsCompleteOnceEveryLetterIs) {
-    Round round(W("КОТ"));
-    EXPECT_EQ(round.displayText(), W("К - Т"));
+    Round round(cp1251("КОТ"));
+    EXPECT_EQ(round.displayText(), cp1251("К - Т"));
     EXPECT_FALSE(round.isWordComplete());
     EXPECT_TRUE(round.reveal(letter("О")));
-    EXPECT_EQ(round.displayText(), W("КОТ"));
+    EXPECT_EQ(round.displayText(), cp1251("КОТ"));
     EXPECT_TRUE(round.isWordComplete());
 }
 
@@ -36,33 +36,33 @@ TEST(Round, RevealsByteForByte) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
-        Round round(W(c.word));
+        Round round(cp1251(c.word));
         for (const char* press : c.presses)
             round.reveal(letter(press));
-        EXPECT_EQ(round.displayText(), W(c.shown));
+        EXPECT_EQ(round.displayText(), cp1251(c.shown));
     }
 }
 
 TEST(Round, TheShownFirstLetterIsAHitThatRevealsNothing) {
-    Round round(W("КОТ"));
+    Round round(cp1251("КОТ"));
     EXPECT_FALSE(round.reveal(letter("Ж")));
     EXPECT_TRUE(round.reveal(letter("К")));
-    EXPECT_EQ(round.displayText(), W("К - Т"));
+    EXPECT_EQ(round.displayText(), cp1251("К - Т"));
     EXPECT_FALSE(round.isWordComplete());
 }
 
 TEST(Round, ShortWordsStartCompleteAndNoWordShowsNothing) {
     for (const char* word : {"Я", "ОН"}) {
         SCOPED_TRACE(word);
-        const Round round(W(word));
-        EXPECT_EQ(round.displayText(), W(word));
+        const Round round(cp1251(word));
+        EXPECT_EQ(round.displayText(), cp1251(word));
         EXPECT_TRUE(round.isWordComplete());
     }
     EXPECT_EQ(Round().displayText(), "");
 }
 
 TEST(Round, TheSixthMissLosesAndNoSeventhIsCounted) {
-    Round round(W("КОТ"));
+    Round round(cp1251("КОТ"));
     for (int miss = 1; miss <= 5; ++miss) {
         EXPECT_FALSE(round.recordMiss()) << miss;
         EXPECT_EQ(round.misses(), miss);
@@ -74,7 +74,7 @@ TEST(Round, TheSixthMissLosesAndNoSeventhIsCounted) {
 }
 
 TEST(Round, BitesCountUpUntilCleared) {
-    Round round(W("КОТ"));
+    Round round(cp1251("КОТ"));
     EXPECT_EQ(round.recordBite(), 1);
     EXPECT_EQ(round.recordBite(), 2);
     round.clearBites();

@@ -19,17 +19,17 @@
 
 namespace testing_support {
 
-// The Windows-1251 bytes of a UTF-8 literal: W("КОТ").
-inline std::string W(std::string_view utf8) { return core::utf8ToCp1251(utf8); }
+// The Windows-1251 bytes of a UTF-8 literal: cp1251("КОТ").
+inline std::string cp1251(std::string_view utf8) { return core::utf8ToCp1251(utf8); }
 
-// All the bytes of a string literal, NULs inside included: Bytes("a\0b").
+// All the bytes of a string literal, NULs inside included: literalBytes("a\0b").
 template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
+std::string literalBytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
 // UTF-16LE bytes of a UTF-8 literal (no BOM), for word lists saved the way Windows saves them.
-inline std::string Utf16Le(std::string_view utf8) {
+inline std::string utf16Le(std::string_view utf8) {
     iconv_t cd = iconv_open("UTF-16LE", "UTF-8");
     std::string in(utf8), out(utf8.size() * 4 + 4, '\0');
     char* inPtr = in.data();
@@ -58,13 +58,13 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     // Writes bytes to a file of that name in the folder and returns its path.
-    std::string Write(const std::string& name, std::string_view bytes) const {
-        const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string write(const std::string& name, std::string_view bytes) const {
+        const std::string file = path(name);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
+        return file;
     }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+    std::string path(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;
@@ -84,8 +84,8 @@ public:
         script_.pop_front();
         return value;
     }
-    int Draws() const { return draws_; }
-    bool Exhausted() const { return script_.empty(); }
+    int draws() const { return draws_; }
+    bool exhausted() const { return script_.empty(); }
 
 private:
     std::deque<int> script_;

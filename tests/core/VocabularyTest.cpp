@@ -14,21 +14,21 @@ using core::FirstWordResult;
 using core::IniFile;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
-using testing_support::W;
+using testing_support::cp1251;
 
 namespace {
 
-const std::string kMarker = W("[Главное]\nИгра -Сырокот-=\n");
+const std::string kMarker = cp1251("[Главное]\nИгра -Сырокот-=\n");
 
 // Section s with a word "s<s>k<k>" under each of the given keys.
-std::string Section(int s, const std::vector<int>& keys) {
+std::string section(int s, const std::vector<int>& keys) {
     std::string text = "[" + std::to_string(s) + "]\n";
     for (const int k : keys)
         text += std::to_string(k) + "=s" + std::to_string(s) + "k" + std::to_string(k) + "\n";
     return text;
 }
 
-std::vector<int> KeysUpTo(int n) {
+std::vector<int> keysUpTo(int n) {
     std::vector<int> keys;
     for (int k = 1; k <= n; ++k)
         keys.push_back(k);
@@ -36,10 +36,10 @@ std::vector<int> KeysUpTo(int n) {
 }
 
 // Thirty sections of fifty words, as the game is meant to get them.
-std::string WellFormed() {
+std::string wellFormed() {
     std::string text = kMarker;
     for (int s = 1; s <= 30; ++s)
-        text += Section(s, KeysUpTo(50));
+        text += section(s, keysUpTo(50));
     return text;
 }
 
@@ -68,11 +68,11 @@ TEST(HasMarker, LooksForTheMarkerKeyInItsSection) {
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::hasMarker(IniFile::parse(W(c.file))), c.accepted) << c.file;
+        EXPECT_EQ(core::hasMarker(IniFile::parse(cp1251(c.file))), c.accepted) << c.file;
 }
 
 TEST(FirstWord, TakesKeyRMod50PlusOneOfSectionOne) {
-    const IniFile file = IniFile::parse(WellFormed());
+    const IniFile file = IniFile::parse(wellFormed());
     const struct {
         int r;
         const char* word;
@@ -89,18 +89,18 @@ TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
         std::vector<int> script;
         std::string word;
     } cases[] = {
-        {"three words: 7 mod 3 picks key 2", Section(5, {1, 2, 3}), 4, {7}, "s5k2"},
-        {"fifty words: 99 mod 50 picks key 50", WellFormed(), 29, {99}, "s30k50"},
-        {"section 1 is a word section too", WellFormed(), 0, {0}, "s1k1"},
-        {"no word: no draw, key 1 is empty", Section(5, {}), 4, {}, ""},
-        {"missing section: no draw", Section(6, {1}), 4, {}, ""},
-        {"a gap shortens the range and can draw empty text", Section(5, {1, 2, 4}), 4, {2}, ""},
+        {"three words: 7 mod 3 picks key 2", section(5, {1, 2, 3}), 4, {7}, "s5k2"},
+        {"fifty words: 99 mod 50 picks key 50", wellFormed(), 29, {99}, "s30k50"},
+        {"section 1 is a word section too", wellFormed(), 0, {0}, "s1k1"},
+        {"no word: no draw, key 1 is empty", section(5, {}), 4, {}, ""},
+        {"missing section: no draw", section(6, {1}), 4, {}, ""},
+        {"a gap shortens the range and can draw empty text", section(5, {1, 2, 4}), 4, {2}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom rng(c.script);
         EXPECT_EQ(core::pickNewWord(IniFile::parse(c.file), c.s, rng), c.word);
-        EXPECT_TRUE(rng.Exhausted());
+        EXPECT_TRUE(rng.exhausted());
     }
 }
 
@@ -112,17 +112,17 @@ TEST(FallbackWord, ChoosesAmongTheWordsOfTheSectionOrTheNextOneThatHasAny) {
         std::vector<int> script;
         std::string word;
     } cases[] = {
-        {"words around a gap", Section(5, {1, 2, 4}), 5, {2}, "s5k4"},
-        {"words beyond key 50 are not words", Section(5, {51}) + Section(6, {3}), 5, {0}, "s6k3"},
-        {"the next section with words", Section(5, {}) + Section(7, {9, 11}), 5, {3}, "s7k11"},
-        {"after section 30 comes section 1", Section(1, {4}) + Section(30, {}), 30, {0}, "s1k4"},
-        {"no word anywhere: no draw", kMarker + Section(1, {}), 1, {}, ""},
+        {"words around a gap", section(5, {1, 2, 4}), 5, {2}, "s5k4"},
+        {"words beyond key 50 are not words", section(5, {51}) + section(6, {3}), 5, {0}, "s6k3"},
+        {"the next section with words", section(5, {}) + section(7, {9, 11}), 5, {3}, "s7k11"},
+        {"after section 30 comes section 1", section(1, {4}) + section(30, {}), 30, {0}, "s1k4"},
+        {"no word anywhere: no draw", kMarker + section(1, {}), 1, {}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom rng(c.script);
         EXPECT_EQ(core::fallbackWord(IniFile::parse(c.file), c.section, rng), c.word);
-        EXPECT_TRUE(rng.Exhausted());
+        EXPECT_TRUE(rng.exhausted());
     }
 }
 
@@ -136,37 +136,37 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         std::string word;
     } cases[] = {
         {"no file: the draw is made, nothing read", std::nullopt, {17}, Status::FileMissing, ""},
-        {"no marker", Section(1, KeysUpTo(50)), {17}, Status::MarkerMissing, ""},
-        {"well-formed: exactly one draw", WellFormed(), {123}, Status::Ok, "s1k24"},
-        {"saved as UTF-16", "\xFF\xFE" + testing_support::Utf16Le(core::cp1251ToUtf8(WellFormed())),
+        {"no marker", section(1, keysUpTo(50)), {17}, Status::MarkerMissing, ""},
+        {"well-formed: exactly one draw", wellFormed(), {123}, Status::Ok, "s1k24"},
+        {"saved as UTF-16", "\xFF\xFE" + testing_support::utf16Le(core::cp1251ToUtf8(wellFormed())),
          {5}, Status::Ok, "s1k6"},
-        {"short section 1: one more draw among its words", kMarker + Section(1, KeysUpTo(10)),
+        {"short section 1: one more draw among its words", kMarker + section(1, keysUpTo(10)),
          {30, 13}, Status::Ok, "s1k4"},
-        {"empty section 1: the next section with words", kMarker + Section(1, {}) + Section(2, {1, 2}),
+        {"empty section 1: the next section with words", kMarker + section(1, {}) + section(2, {1, 2}),
          {5, 1}, Status::Ok, "s2k2"},
-        {"no word at all", kMarker + Section(1, {}), {5}, Status::NoWords, ""},
+        {"no word at all", kMarker + section(1, {}), {5}, Status::NoWords, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TempDir dir;
-        const std::string path = dir.Path("vocabulary.ini");
+        const std::string path = dir.path("vocabulary.ini");
         if (c.file)
-            dir.Write("vocabulary.ini", *c.file);
+            dir.write("vocabulary.ini", *c.file);
         ScriptedRandom rng(c.script);
         const FirstWordResult result = core::drawFirstWord(path, rng);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.word, c.word);
-        EXPECT_TRUE(rng.Exhausted());
+        EXPECT_TRUE(rng.exhausted());
     }
 }
 
 TEST(DrawFirstWord, AFolderInThePlaceOfTheFileIsNoFile) {
     const TempDir dir;
-    std::filesystem::create_directory(dir.Path("vocabulary.ini"));
+    std::filesystem::create_directory(dir.path("vocabulary.ini"));
     ScriptedRandom rng({1});
-    EXPECT_EQ(core::drawFirstWord(dir.Path("vocabulary.ini"), rng).status,
+    EXPECT_EQ(core::drawFirstWord(dir.path("vocabulary.ini"), rng).status,
               FirstWordResult::Status::FileMissing);
-    EXPECT_FALSE(core::fileExists(dir.Path("vocabulary.ini")));
+    EXPECT_FALSE(core::fileExists(dir.path("vocabulary.ini")));
 }
 
 TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
@@ -178,41 +178,41 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
         std::optional<std::string> word;
     } cases[] = {
         {"no file: keep the word, no draw", std::nullopt, 4, {}, std::nullopt},
-        {"well-formed: one draw", WellFormed(), 4, {7}, "s5k8"},
-        {"no marker needed", Section(5, {1, 2}), 4, {3}, "s5k2"},
-        {"a gap drawn: one more draw among the words", kMarker + Section(5, {1, 2, 4}), 4, {2, 2},
+        {"well-formed: one draw", wellFormed(), 4, {7}, "s5k8"},
+        {"no marker needed", section(5, {1, 2}), 4, {3}, "s5k2"},
+        {"a gap drawn: one more draw among the words", kMarker + section(5, {1, 2, 4}), 4, {2, 2},
          "s5k4"},
-        {"empty section 30: on to section 1", Section(1, {3}) + Section(30, {}), 29, {0}, "s1k3"},
+        {"empty section 30: on to section 1", section(1, {3}) + section(30, {}), 29, {0}, "s1k3"},
         {"no word at all: keep the word", kMarker, 4, {}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TempDir dir;
-        const std::string path = dir.Path("vocabulary.ini");
+        const std::string path = dir.path("vocabulary.ini");
         if (c.file)
-            dir.Write("vocabulary.ini", *c.file);
+            dir.write("vocabulary.ini", *c.file);
         ScriptedRandom rng(c.script);
         EXPECT_EQ(core::drawNewWord(path, c.s, rng), c.word);
-        EXPECT_TRUE(rng.Exhausted());
+        EXPECT_TRUE(rng.exhausted());
     }
 }
 
 TEST(DrawNewWord, ReadsTheFileAfreshForEveryDraw) {
     const TempDir dir;
-    const std::string path = dir.Write("vocabulary.ini", kMarker + Section(3, {1}));
+    const std::string path = dir.write("vocabulary.ini", kMarker + section(3, {1}));
     ScriptedRandom rng({0, 0, 1});
     EXPECT_EQ(core::drawNewWord(path, 2, rng), "s3k1");
-    dir.Write("vocabulary.ini", kMarker + W("[3]\n1=ЁЖ\n2=КОТ\n"));
-    EXPECT_EQ(core::drawNewWord(path, 2, rng), W("ЁЖ"));
-    EXPECT_EQ(core::drawNewWord(path, 2, rng), W("КОТ"));
+    dir.write("vocabulary.ini", kMarker + cp1251("[3]\n1=ЁЖ\n2=КОТ\n"));
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), cp1251("ЁЖ"));
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), cp1251("КОТ"));
     std::filesystem::remove(path);
     EXPECT_EQ(core::drawNewWord(path, 2, rng), std::nullopt);
-    EXPECT_TRUE(rng.Exhausted());
+    EXPECT_TRUE(rng.exhausted());
 }
 
 TEST(StdRandom, TheSameClockGivesTheSameWords) {
     const TempDir dir;
-    const std::string path = dir.Write("vocabulary.ini", WellFormed());
+    const std::string path = dir.write("vocabulary.ini", wellFormed());
     const auto play = [&] {
         core::StdRandom rng(1'700'000'000u);
         std::vector<std::string> words{core::drawFirstWord(path, rng).word};

@@ -7,7 +7,8 @@ start_x
 play_words 1=КОТ 2=ДОМ
 win=$WIN
 sleep 0.3
-click_at $((X + 530)) $((Y + 80))       # the "?" on the ridge
+centre_of "${HELP_BUTTON[@]}"
+click_at $((X + CX)) $((Y + CY))        # the "?" on the ridge
 dlg=$(wait_window 'Что это такое ?' 5)
 sleep 0.3
 window_origin "$dlg"

@@ -9,7 +9,8 @@ sections=()
 for s in $(seq 1 30); do sections+=("$s=КОТ"); done
 play_words "${sections[@]}"
 win=$WIN
-[ "$X" = 220 ] && [ "$Y" = 186 ] || fail "window at $X,$Y, not centred at 220,186"
+cx=$(((E2E_SCREEN[0] - WINDOW_SIZE[0]) / 2)) cy=$(((E2E_SCREEN[1] - WINDOW_SIZE[1]) / 2))
+[ "$X" = "$cx" ] && [ "$Y" = "$cy" ] || fail "window at $X,$Y, not centred at $cx,$cy"
 
 # Shaped: the cut-away corner shows the black root, the hut's wall shows its brown.
 sleep 0.5
@@ -18,7 +19,9 @@ corner=$(pixel_at $((X + 3)) $((Y + 3)))
 wall=$(pixel_at $((X + 222)) $((Y + 632)))
 [ "$wall" = "160,128,64" ] || fail "wall pixel is $wall, not the brown wall"
 
-label_shot() { import -window root -crop "481x57+$((X + 248))+$((Y + 216))" "$1"; }
+label_shot() {
+    import -window root -crop "${WORD_LABEL[2]}x${WORD_LABEL[3]}+$((X + WORD_LABEL[0]))+$((Y + WORD_LABEL[1]))" "$1"
+}
 differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
 label_shot "$E2E_TMP/start.png"
 

@@ -16,7 +16,7 @@
 #include "tests/core/TestSupport.h"
 
 using testing_support::TempDir;
-using testing_support::W;
+using testing_support::cp1251;
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Result {
     std::string err;
 };
 
-std::string ReadAll(const std::string& path) {
+std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -34,9 +34,9 @@ std::string ReadAll(const std::string& path) {
 }
 
 // Runs the tool with these arguments and collects its exit status and both outputs.
-Result RunTool(const std::vector<std::string>& args) {
+Result runTool(const std::vector<std::string>& args) {
     const TempDir dir;
-    const std::string outPath = dir.Path("out"), errPath = dir.Path("err");
+    const std::string outPath = dir.path("out"), errPath = dir.path("err");
     std::vector<char*> argv{const_cast<char*>(SYROKOT_WORDS_PATH)};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -54,12 +54,12 @@ Result RunTool(const std::vector<std::string>& args) {
     int wstatus = 0;
     if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
         result.status = WEXITSTATUS(wstatus);
-    result.out = ReadAll(outPath);
-    result.err = ReadAll(errPath);
+    result.out = readAll(outPath);
+    result.err = readAll(errPath);
     return result;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -68,7 +68,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // A word of button letters, different for every section and key: Б, three letters, Б.
-std::string WordFor(int s, int k) {
+std::string wordFor(int s, int k) {
     const int index = (s - 1) * 50 + (k - 1);
     const auto letter = [](int n) { return static_cast<char>(0xC0 + n % 32); };  // А..Я
     return std::string{'\xC1', letter(index / 1024), letter(index / 32), letter(index), '\xC1'};
@@ -76,42 +76,42 @@ std::string WordFor(int s, int k) {
 
 // The lines of a word list as the game is meant to get it, in Windows-1251: the marker, then
 // sections 1 to 30 with fifty words each.
-std::vector<std::string> WellFormedLines() {
-    std::vector<std::string> lines{W("[Главное]"), W("Игра -Сырокот-=")};
+std::vector<std::string> wellFormedLines() {
+    std::vector<std::string> lines{cp1251("[Главное]"), cp1251("Игра -Сырокот-=")};
     for (int s = 1; s <= 30; ++s) {
         lines.push_back("[" + std::to_string(s) + "]");
-        lines.push_back(W("; слова для проверки"));
+        lines.push_back(cp1251("; слова для проверки"));
         for (int k = 1; k <= 50; ++k)
-            lines.push_back(std::to_string(k) + "=" + WordFor(s, k));
+            lines.push_back(std::to_string(k) + "=" + wordFor(s, k));
     }
     return lines;
 }
 
-std::string Repeat(const std::string& text, int times) {
+std::string repeat(const std::string& text, int times) {
     std::string repeated;
     for (int i = 0; i < times; ++i)
         repeated += text;
     return repeated;
 }
 
-std::string Join(const std::vector<std::string>& lines) {
+std::string join(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text;
 }
 
-// Index of the line "K=..." of section S in WellFormedLines(), and its number in the file.
-std::size_t LineOf(int s, int k) { return 2 + (s - 1) * 52 + 2 + (k - 1); }
-std::string LineNumber(std::size_t index) { return std::to_string(index + 1); }
+// Index of the line "K=..." of section S in wellFormedLines(), and its number in the file.
+std::size_t lineOf(int s, int k) { return static_cast<std::size_t>(2 + (s - 1) * 52 + 2 + (k - 1)); }
+std::string lineNumber(std::size_t index) { return std::to_string(index + 1); }
 
 TEST(WordsToolCheck, AWellFormedListPlaysAsIntendedInEveryEncoding) {
     const TempDir dir;
-    std::vector<std::string> lines = WellFormedLines();
+    std::vector<std::string> lines = wellFormedLines();
     // Twenty-one letters with their gaps still fit the label; odd first and last characters are shown.
-    lines[LineOf(3, 3)] = "3=" + W("А" + Repeat("Г", 19) + "А");
-    lines[LineOf(3, 4)] = "4=" + W("«ЁЖ»");
-    const std::string cp1251 = Join(lines);
+    lines[lineOf(3, 3)] = "3=" + cp1251("А" + repeat("Г", 19) + "А");
+    lines[lineOf(3, 4)] = "4=" + cp1251("«ЁЖ»");
+    const std::string cp1251 = join(lines);
     const std::string utf8 = core::cp1251ToUtf8(cp1251);
     const struct {
         const char* name;
@@ -119,12 +119,12 @@ TEST(WordsToolCheck, AWellFormedListPlaysAsIntendedInEveryEncoding) {
     } files[] = {
         {"Windows-1251", cp1251},
         {"UTF-8", utf8},
-        {"UTF-16LE with a BOM", "\xFF\xFE" + testing_support::Utf16Le(utf8)},
+        {"UTF-16LE with a BOM", "\xFF\xFE" + testing_support::utf16Le(utf8)},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
-        const std::string path = dir.Write("list.ini", f.bytes);
-        const Result r = RunTool({"check", path});
+        const std::string path = dir.write("list.ini", f.bytes);
+        const Result r = runTool({"check", path});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, path + ": plays as intended (" + f.name + ")\n");
         EXPECT_EQ(r.err, "");
@@ -133,15 +133,15 @@ TEST(WordsToolCheck, AWellFormedListPlaysAsIntendedInEveryEncoding) {
 
 TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
     const auto edited = [](auto&& edit) {
-        std::vector<std::string> lines = WellFormedLines();
+        std::vector<std::string> lines = wellFormedLines();
         edit(lines);
         return lines;
     };
     const auto setWord = [](int s, int k, const std::string& word) {
-        return [=](std::vector<std::string>& lines) { lines[LineOf(s, k)] = std::to_string(k) + "=" + word; };
+        return [=](std::vector<std::string>& lines) { lines[lineOf(s, k)] = std::to_string(k) + "=" + word; };
     };
-    const std::string wideInside = "А" + Repeat("Ш", 15) + "А";  // narrow while hidden, wide when shown
-    const std::string longThin = "А" + Repeat("Г", 20) + "А";
+    const std::string wideInside = "А" + repeat("Ш", 15) + "А";  // narrow while hidden, wide when shown
+    const std::string longThin = "А" + repeat("Г", 20) + "А";
     const struct {
         const char* what;
         std::vector<std::string> lines;
@@ -149,45 +149,45 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
     } cases[] = {
         {"marker missing", edited([](auto& l) { l[1] = "other="; }),
          {"section Главное key Игра -Сырокот-: the marker is missing; the game refuses the file"}},
-        {"section missing", edited([](auto& l) { l[LineOf(7, 1) - 2] = "[seven]"; }),
+        {"section missing", edited([](auto& l) { l[lineOf(7, 1) - 2] = "[seven]"; }),
          {"section 7: missing; a new round that draws it gets no word"}},
-        {"section 1 short of fifty", edited([](auto& l) { l.erase(l.begin() + static_cast<long>(LineOf(1, 50))); }),
+        {"section 1 short of fifty", edited([](auto& l) { l.erase(l.begin() + static_cast<long>(lineOf(1, 50))); }),
          {"section 1: only 49 of 50 words; the first word of a run draws any key from 1 to 50",
           "section 1 key 50: no word, but a draw can land here (the first word draws keys 1 to 50)"}},
-        {"a gap", edited([](auto& l) { l[LineOf(9, 3)] = "3="; }),
+        {"a gap", edited([](auto& l) { l[lineOf(9, 3)] = "3="; }),
          {"section 9 key 3: no word, but a draw can land here (a new round draws keys 1 to 49)",
-          "section 9 key 50: \"" + core::cp1251ToUtf8(WordFor(9, 50)) +
+          "section 9 key 50: \"" + core::cp1251ToUtf8(wordFor(9, 50)) +
               "\" is never drawn: a new round draws keys 1 to 49, and a gap lies before this key"}},
         {"a section without words",
-         edited([](auto& l) { l.erase(l.begin() + static_cast<long>(LineOf(12, 1)), l.begin() + static_cast<long>(LineOf(12, 50)) + 1); }),
+         edited([](auto& l) { l.erase(l.begin() + static_cast<long>(lineOf(12, 1)), l.begin() + static_cast<long>(lineOf(12, 50)) + 1); }),
          {"section 12: no words; a new round that draws it finds only empty text"}},
-        {"characters no button guesses", edited(setWord(4, 2, W("Ко-Tт"))),
+        {"characters no button guesses", edited(setWord(4, 2, cp1251("Ко-Tт"))),
          {"section 4 key 2: \"Ко-Tт\" holds \"о-T\", which no letter button can guess; only the first and "
           "last characters are shown"}},
-        {"a word twice", edited(setWord(5, 5, WordFor(2, 2))),
-         {"section 5 key 5: \"" + core::cp1251ToUtf8(WordFor(2, 2)) + "\" appears twice; first at section 2 key 2"}},
-        {"too long for the label", edited(setWord(6, 6, W(longThin))),
+        {"a word twice", edited(setWord(5, 5, wordFor(2, 2))),
+         {"section 5 key 5: \"" + core::cp1251ToUtf8(wordFor(2, 2)) + "\" appears twice; first at section 2 key 2"}},
+        {"too long for the label", edited(setWord(6, 6, cp1251(longThin))),
          {"section 6 key 6: \"" + longThin + "\" shows up to 489 px wide with its gaps, more than the 481 px "
           "of the word label"}},
-        {"too wide once its letters show", edited(setWord(6, 7, W(wideInside))),
+        {"too wide once its letters show", edited(setWord(6, 7, cp1251(wideInside))),
          {"section 6 key 7: \"" + wideInside + "\" shows up to 484 px wide with its gaps, more than the 481 px "
           "of the word label"}},
-        {"a section twice", edited([](auto& l) { l.push_back("[3]"); l.push_back("1=" + WordFor(3, 1)); }),
-         {"section 3: appears again on line " + LineNumber(WellFormedLines().size()) + "; the game reads only the first, none of the words after that line"}},
-        {"a key twice", edited([](auto& l) { l.insert(l.begin() + static_cast<long>(LineOf(8, 50)) + 1, "7=" + W("ЁЖ")); }),
-         {"section 8 key 7: defined again on line " + LineNumber(LineOf(8, 50) + 1) + "; only line " +
-          LineNumber(LineOf(8, 7)) + " is read, never \"ЁЖ\""}},
-        {"a key outside 1 to 50", edited([](auto& l) { l.insert(l.begin() + static_cast<long>(LineOf(10, 50)) + 1, "51=" + W("ЁЖ")); }),
-         {"section 10 key 51: not a key from 1 to 50, so \"ЁЖ\" on line " + LineNumber(LineOf(10, 50) + 1) +
+        {"a section twice", edited([](auto& l) { l.push_back("[3]"); l.push_back("1=" + wordFor(3, 1)); }),
+         {"section 3: appears again on line " + lineNumber(wellFormedLines().size()) + "; the game reads only the first, none of the words after that line"}},
+        {"a key twice", edited([](auto& l) { l.insert(l.begin() + static_cast<long>(lineOf(8, 50)) + 1, "7=" + cp1251("ЁЖ")); }),
+         {"section 8 key 7: defined again on line " + lineNumber(lineOf(8, 50) + 1) + "; only line " +
+          lineNumber(lineOf(8, 7)) + " is read, never \"ЁЖ\""}},
+        {"a key outside 1 to 50", edited([](auto& l) { l.insert(l.begin() + static_cast<long>(lineOf(10, 50)) + 1, "51=" + cp1251("ЁЖ")); }),
+         {"section 10 key 51: not a key from 1 to 50, so \"ЁЖ\" on line " + lineNumber(lineOf(10, 50) + 1) +
           " is never drawn"}},
     };
     const TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = dir.Write("list.ini", Join(c.lines));
-        const Result r = RunTool({"check", path});
+        const std::string path = dir.write("list.ini", join(c.lines));
+        const Result r = runTool({"check", path});
         EXPECT_EQ(r.status, 1);
-        std::vector<std::string> lines = Lines(r.out);
+        std::vector<std::string> lines = splitLines(r.out);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), path + ": " + std::to_string(c.expected.size()) +
                                     (c.expected.size() == 1 ? " problem" : " problems"));
@@ -198,24 +198,24 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
 
 TEST(WordsToolCheck, ACharacterWithoutAWindows1251FormCannotBeGuessed) {
     const TempDir dir;
-    std::vector<std::string> lines = WellFormedLines();
-    lines[LineOf(4, 3)] = "3=" + W("К") + "?" + W("Т");
-    std::string utf8 = core::cp1251ToUtf8(Join(lines));
+    std::vector<std::string> lines = wellFormedLines();
+    lines[lineOf(4, 3)] = "3=" + cp1251("К") + "?" + cp1251("Т");
+    std::string utf8 = core::cp1251ToUtf8(join(lines));
     utf8.replace(utf8.find("3=К?Т"), std::string("3=К?Т").size(), "3=К\xE2\x98\xBAТ");  // a smiling face
-    const Result r = RunTool({"check", dir.Write("list.ini", utf8)});
+    const Result r = runTool({"check", dir.write("list.ini", utf8)});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(Lines(r.out).front(), "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess; "
+    EXPECT_EQ(splitLines(r.out).front(), "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess; "
                                     "only the first and last characters are shown");
 }
 
 TEST(WordsToolCheck, ListsTheFirstThousandProblemsAndCountsTheRest) {
     const TempDir dir;
-    std::vector<std::string> lines = WellFormedLines();
+    std::vector<std::string> lines = wellFormedLines();
     for (int i = 0; i < 1500; ++i)
-        lines.push_back("7=" + W("ЁЖ"));  // in section 30, each line a second definition of key 7
-    const Result r = RunTool({"check", dir.Write("list.ini", Join(lines))});
+        lines.push_back("7=" + cp1251("ЁЖ"));  // in section 30, each line a second definition of key 7
+    const Result r = runTool({"check", dir.write("list.ini", join(lines))});
     EXPECT_EQ(r.status, 1);
-    const std::vector<std::string> out = Lines(r.out);
+    const std::vector<std::string> out = splitLines(r.out);
     ASSERT_EQ(out.size(), 1002u);
     EXPECT_TRUE(out[999].starts_with("section 30 key 7: defined again on line ")) << out[999];
     EXPECT_EQ(out[1000], "... and 500 more");
@@ -224,64 +224,64 @@ TEST(WordsToolCheck, ListsTheFirstThousandProblemsAndCountsTheRest) {
 
 TEST(WordsToolCheck, AFileThatCannotBeReadExitsWithTwo) {
     const TempDir dir;
-    std::filesystem::create_directory(dir.Path("folder"));
-    const std::string big = dir.Write("big", "");
+    std::filesystem::create_directory(dir.path("folder"));
+    const std::string big = dir.write("big", "");
     std::filesystem::resize_file(big, core::IniFile::kMaxFileBytes + 1);
     for (const char* name : {"missing", "folder", "big"}) {
         SCOPED_TRACE(name);
-        const Result r = RunTool({"check", dir.Path(name)});
+        const Result r = runTool({"check", dir.path(name)});
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(r.err.starts_with("syrokot-words: cannot read " + dir.Path(name) + ": ")) << r.err;
+        EXPECT_TRUE(r.err.starts_with("syrokot-words: cannot read " + dir.path(name) + ": ")) << r.err;
     }
 }
 
 TEST(WordsToolGet, PrintsTheValueAsTheGameReadsIt) {
     const TempDir dir;
-    const std::string list = W("[Главное]\nИгра -Сырокот-=\n[Звери]\nЁж = \" ЁЖИК \" \nкот=КОТ\nкот=ПЁС\n");
+    const std::string list = cp1251("[Главное]\nИгра -Сырокот-=\n[Звери]\nЁж = \" ЁЖИК \" \nкот=КОТ\nкот=ПЁС\n");
     const struct {
         const char* name;
         std::string bytes;
     } files[] = {
         {"Windows-1251", list},
-        {"UTF-16LE", "\xFF\xFE" + testing_support::Utf16Le(core::cp1251ToUtf8(list))},
+        {"UTF-16LE", "\xFF\xFE" + testing_support::utf16Le(core::cp1251ToUtf8(list))},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
-        const std::string path = dir.Write("list.ini", f.bytes);
+        const std::string path = dir.write("list.ini", f.bytes);
         const struct {
             const char* section;
             const char* key;
             std::string out;
         } cases[] = {
-            {"звери", "ёЖ", W(" ЁЖИК ") + "\n"},
-            {"Звери", "КОТ", W("КОТ") + "\n"},
+            {"звери", "ёЖ", cp1251(" ЁЖИК ") + "\n"},
+            {"Звери", "КОТ", cp1251("КОТ") + "\n"},
             {"Главное", "Игра -Сырокот-", "\n"},
             {"Звери", "нет", "\n"},
         };
         for (const auto& c : cases) {
-            const Result r = RunTool({"get", path, c.section, c.key});
+            const Result r = runTool({"get", path, c.section, c.key});
             EXPECT_EQ(r.status, 0) << c.key;
             EXPECT_EQ(r.out, c.out) << c.key;
         }
-        const Result keys = RunTool({"keys", path, "ЗВЕРИ"});
+        const Result keys = runTool({"keys", path, "ЗВЕРИ"});
         EXPECT_EQ(keys.status, 0);
-        EXPECT_EQ(keys.out, W("Ёж\nкот\nкот\n"));
+        EXPECT_EQ(keys.out, cp1251("Ёж\nкот\nкот\n"));
     }
 }
 
 TEST(WordsToolWords, PrintsTheWordsInUtf8) {
     const TempDir dir;
     const std::string path =
-        dir.Write("list.ini", W("[1]\n1=КОТ\n3=ЁЖ\n51=МЫШЬ\n[2]\n1=СЫР\n[31]\n1=ПЁС\n[Звери]\n1=ЛИС\n"));
-    EXPECT_EQ(RunTool({"words", path}).out, "КОТ\nЁЖ\nСЫР\n");
-    EXPECT_EQ(RunTool({"words", path, "1"}).out, "КОТ\nЁЖ\n");
-    EXPECT_EQ(RunTool({"words", path, "звери"}).out, "ЛИС\n");
+        dir.write("list.ini", cp1251("[1]\n1=КОТ\n3=ЁЖ\n51=МЫШЬ\n[2]\n1=СЫР\n[31]\n1=ПЁС\n[Звери]\n1=ЛИС\n"));
+    EXPECT_EQ(runTool({"words", path}).out, "КОТ\nЁЖ\nСЫР\n");
+    EXPECT_EQ(runTool({"words", path, "1"}).out, "КОТ\nЁЖ\n");
+    EXPECT_EQ(runTool({"words", path, "звери"}).out, "ЛИС\n");
 }
 
 TEST(WordsToolArguments, BadArgumentsAreExplainedOnStderr) {
     const TempDir dir;
-    const std::string path = dir.Write("list.ini", "[1]\n1=a\n");
+    const std::string path = dir.write("list.ini", "[1]\n1=a\n");
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -295,16 +295,16 @@ TEST(WordsToolArguments, BadArgumentsAreExplainedOnStderr) {
         {{"words", path, "1", "2"}, "wrong number of arguments for words"},
         {{"get", path, "\xCA\xCE\xD2", "1"}, "SECTION is not valid UTF-8"},
         {{"get", path, "1", "\xE6\x97\xA5"}, "KEY holds a character that Windows-1251 does not have"},
-        {{"keys", dir.Path("missing"), "1"}, "cannot read"},
+        {{"keys", dir.path("missing"), "1"}, "cannot read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const Result r = RunTool(c.args);
+        const Result r = runTool(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    const Result help = RunTool({"--help"});
+    const Result help = runTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: syrokot-words check FILE\n"));
 }

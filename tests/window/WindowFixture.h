@@ -1,8 +1,10 @@
 #pragma once
 // A main window over a word list of the test's own, with the pauses and boxes recorded.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -11,18 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "MessageBoxes.h"
-#include "Pause.h"
-#include "Random.h"
-#include "Text.h"
-#include "Unit1.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "window/LetterButton.h"
+#include "window/MainWindow.h"
+#include "window/Sprite.h"
+#include "window/WordLabel.h"
 
 // Plays back scripted draws, then zeros.
 class ScriptedRandom final : public core::RandomSource {
 public:
-    void Push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
+    void push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
     int next() override {
-        if (values_.empty()) return 0;
+        if (values_.empty())
+            return 0;
         const int value = values_.front();
         values_.pop_front();
         return value;
@@ -48,10 +52,11 @@ struct BoxShot {
 
 // Writes a word list in Windows-1251: the marker, then each section filled with its words on keys
 // 1, 2, ... (a word list given in UTF-8 here for readability).
-inline void WriteWordList(const QString& path, const std::vector<std::pair<int, std::vector<std::string>>>& sections,
+inline void writeWordList(const QString& path, const std::vector<std::pair<int, std::vector<std::string>>>& sections,
                           bool marker = true) {
     std::string text;
-    if (marker) text += core::utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n");
+    if (marker)
+        text += core::utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n");
     for (const auto& [section, words] : sections) {
         text += "[" + std::to_string(section) + "]\n";
         for (std::size_t k = 0; k < words.size(); ++k)
@@ -62,49 +67,78 @@ inline void WriteWordList(const QString& path, const std::vector<std::pair<int, 
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
-inline std::vector<std::string> Fifty(const std::string& word) { return std::vector<std::string>(50, word); }
+inline std::vector<std::string> fifty(const std::string& word) { return std::vector<std::string>(50, word); }
+
+// The parts of a main window, found as a player finds them: by what they are.
+struct WindowParts {
+    explicit WindowParts(MainWindow& window)
+        : wordLabel(window.findChild<WordLabel*>(QStringLiteral("wordLabel"))),
+          keyboard(window.findChild<QFrame*>(QStringLiteral("keyboard"))),
+          newWordButton(window.findChild<QToolButton*>(QStringLiteral("newWordButton"))),
+          helpButton(window.findChild<QToolButton*>(QStringLiteral("helpButton"))),
+          letterKeys(window.findChildren<LetterButton*>()),
+          mouse(window.findChild<Sprite*>(QStringLiteral("mouse"))),
+          cheese(window.findChild<Sprite*>(QStringLiteral("cheese"))),
+          cat(window.findChild<Sprite*>(QStringLiteral("cat"))),
+          mouseTimer(window.findChild<QTimer*>(QStringLiteral("mouseTimer"))),
+          catTimer(window.findChild<QTimer*>(QStringLiteral("catTimer"))) {}
+    WordLabel* wordLabel;
+    QFrame* keyboard;
+    QToolButton* newWordButton;
+    QToolButton* helpButton;
+    QList<LetterButton*> letterKeys;
+    Sprite* mouse;
+    Sprite* cheese;
+    Sprite* cat;
+    QTimer* mouseTimer;
+    QTimer* catTimer;
+};
 
 class WindowFixture {
 public:
     // A word list whose section 1 holds `first` fifty times and sections 2..30 `next`.
-    WindowFixture(const std::string& first, const std::string& next = "ДОМ") {
-        std::vector<std::pair<int, std::vector<std::string>>> sections{{1, Fifty(first)}};
-        for (int s = 2; s <= 30; ++s) sections.push_back({s, Fifty(next)});
-        WriteWordList(dir.filePath("vocabulary.ini"), sections);
-        VocabularyPath = dir.filePath("vocabulary.ini").toStdString();
-        CurrentRound = core::Round{};  // as at the start of a run
-        window::SetPauseFunction([this](int ms) { pauses.push_back(Shot(ms)); });
-        window::SetBoxObserver([this](QMessageBox& box) {
-            boxes.push_back({box.windowTitle(), box.text(), box.pos(), box.icon(), Mus->ShownFrame(), Mus->x(),
-                             Cat->ShownFrame(), Cheeze->ShownFrame()});
+    explicit WindowFixture(const std::string& first, const std::string& next = "ДОМ") {
+        std::vector<std::pair<int, std::vector<std::string>>> sections{{1, fifty(first)}};
+        for (int s = 2; s <= 30; ++s)
+            sections.push_back({s, fifty(next)});
+        writeWordList(dir.filePath("vocabulary.ini"), sections);
+        auto scripted = std::make_unique<ScriptedRandom>();
+        random = scripted.get();
+        window = std::make_unique<MainWindow>(std::move(scripted), dir.filePath("vocabulary.ini").toStdString());
+        parts = std::make_unique<WindowParts>(*window);
+        window->setPauseFunction([this](int ms) { pauses.push_back(shot(ms)); });
+        window->setBoxObserver([this](QMessageBox& box) {
+            boxes.push_back(boxShot(box));
             QTimer::singleShot(boxOpenMs, &box, &QMessageBox::accept);
         });
-        form = std::make_unique<TForm1>(random);
-        form->FormCreate();
-    }
-    ~WindowFixture() {
-        form.reset();
-        window::SetPauseFunction({});
-        window::SetBoxObserver({});
+        window->start();
     }
 
-    PauseShot Shot(int ms) const {
-        return {Mus->ShownFrame(), Mus->x(), Mus->y(), Cat->ShownFrame(), Cheeze->ShownFrame(), ms};
+    PauseShot shot(int ms) const {
+        return {parts->mouse->shownFrame(), parts->mouse->x(), parts->mouse->y(), parts->cat->shownFrame(),
+                parts->cheese->shownFrame(), ms};
     }
-    // Clicks the letter button with this caption (UTF-8).
-    void Click(const char* letter) {
-        for (QToolButton* button : form->SpeedButtons)
-            if (button->text() == QString::fromUtf8(letter)) {
-                button->click();
+    BoxShot boxShot(const QMessageBox& box) const {
+        return {box.windowTitle(), box.text(),           box.pos(),
+                box.icon(),        parts->mouse->shownFrame(), parts->mouse->x(),
+                parts->cat->shownFrame(), parts->cheese->shownFrame()};
+    }
+    // Clicks the letter key with this caption (UTF-8).
+    void click(const char* letter) const {
+        for (LetterButton* key : parts->letterKeys)
+            if (key->text() == QString::fromUtf8(letter)) {
+                key->click();
                 return;
             }
     }
-    QString Label() const { return form->Label1->text(); }
+    QString label() const { return parts->wordLabel->text(); }
+    const core::Round& round() const { return window->game().round(); }
 
     QTemporaryDir dir;
-    ScriptedRandom random;
+    ScriptedRandom* random = nullptr;
     std::vector<PauseShot> pauses;
     std::vector<BoxShot> boxes;
     int boxOpenMs = 0;  // how long each box stays open, while its event loop runs
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowParts> parts;
 };

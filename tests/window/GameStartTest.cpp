@@ -2,9 +2,9 @@
 
 #include <QtTest>
 
-#include "Fonts.h"
-#include "Startup.h"
-#include "WindowFixture.h"
+#include "app/GameStart.h"
+#include "art/Fonts.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -15,50 +15,57 @@ struct StartOutcome {
     QString label;
 };
 
+// The game's main window while it exists.
+MainWindow* mainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<MainWindow*>(widget))
+            return window;
+    return nullptr;
+}
+
 // Runs the whole start-up over the word list at path; boxes are closed as they open, and a running
 // game is ended as soon as its window shows.
-StartOutcome Start(const QString& path, ScriptedRandom& random) {
+StartOutcome start(const QString& path, std::unique_ptr<ScriptedRandom> random) {
     StartOutcome outcome;
-    VocabularyPath = path.toStdString();
-    window::SetBoxObserver([&](QMessageBox& box) {
+    const BoxObserver closeBoxes = [&](QMessageBox& box) {
         outcome.boxes.push_back({box.windowTitle(), box.text(), box.pos(), box.icon(), 0, 0, 0, 0});
-        outcome.windowShown = outcome.windowShown || (Form1 && Form1->isVisible());
+        const MainWindow* window = mainWindow();
+        outcome.windowShown = outcome.windowShown || (window && window->isVisible());
         QTimer::singleShot(0, &box, &QMessageBox::accept);
-    });
+    };
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (Form1 && Form1->isVisible()) {
+        if (const MainWindow* window = mainWindow(); window && window->isVisible()) {
             outcome.windowShown = true;
-            outcome.label = Form1->Label1->text();
+            outcome.label = window->findChild<WordLabel*>(QStringLiteral("wordLabel"))->text();
             QCoreApplication::quit();
         }
     });
     watch.start(10);
-    outcome.rc = RunGame(random);
-    window::SetBoxObserver({});
+    outcome.rc = runGame(std::move(random), path.toStdString(), closeBoxes);
     return outcome;
 }
 
 }  // namespace
 
-class StartupTest : public QObject {
+class GameStartTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { art::InstallFontSubstitutions(); }
+    void initTestCase() { art::installFontSubstitutions(); }
 
     void validStartShowsTheDrawnWordOfSectionOne() {
         QTemporaryDir dir;
         std::vector<std::string> words;
         for (int k = 1; k <= 50; ++k) words.push_back(k == 8 ? "ЗЕБРА" : "КОШКА");
-        WriteWordList(dir.filePath("vocabulary.ini"), {{1, words}, {2, Fifty("ДОМ")}});
-        ScriptedRandom random;
-        random.Push({57});  // 57 mod 50 + 1 = key 8
-        const StartOutcome outcome = Start(dir.filePath("vocabulary.ini"), random);
+        writeWordList(dir.filePath("vocabulary.ini"), {{1, words}, {2, fifty("ДОМ")}});
+        auto random = std::make_unique<ScriptedRandom>();
+        random->push({57});  // 57 mod 50 + 1 = key 8
+        const StartOutcome outcome = start(dir.filePath("vocabulary.ini"), std::move(random));
         QCOMPARE(outcome.rc, 0);
         QVERIFY(outcome.boxes.empty());
         QVERIFY(outcome.windowShown);
         QCOMPARE(outcome.label, QStringLiteral("З -  -  - А"));
-        QVERIFY(Form1 == nullptr);  // destroyed at the end of the run
+        QVERIFY(mainWindow() == nullptr);  // destroyed at the end of the run
     }
 
     void earlyEnds_data() {
@@ -86,8 +93,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(core::utf8ToCp1251(content.toStdString()).c_str());
         }
-        ScriptedRandom random;
-        const StartOutcome outcome = Start(path, random);
+        const StartOutcome outcome = start(path, std::make_unique<ScriptedRandom>());
         QCOMPARE(outcome.rc, 0);
         QCOMPARE(outcome.boxes.size(), std::size_t{1});
         QCOMPARE(outcome.boxes.front().caption, caption);
@@ -96,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
-#include "test_startup.moc"
+QTEST_MAIN(GameStartTest)
+#include "GameStartTest.moc"

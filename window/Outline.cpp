@@ -1,11 +1,9 @@
-#include "Region.h"
+#include "window/Outline.h"
 
 #include <cstdlib>
 #include <vector>
 
-namespace window {
-
-QRegion CreateRegionFromBitmap(const QImage& picture, int keyColour, int tolerance) {
+QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
     // Uniting run by run is quadratic; collect the runs and hand them over in one call.
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<QRect> runs;
@@ -30,5 +28,3 @@ QRegion CreateRegionFromBitmap(const QImage& picture, int keyColour, int toleran
     region.setRects(runs.data(), static_cast<int>(runs.size()));
     return region;
 }
-
-}  // namespace window

@@ -1,0 +1,56 @@
+#include "app/GameStart.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "core/Vocabulary.h"
+#include "window/MainWindow.h"
+
+std::string programFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
+}
+
+void reportError(const char* what) { showExceptionBox(QString::fromLocal8Bit(what)); }
+
+int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocabularyPath,
+            const BoxObserver& boxObserver) {
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>(std::move(random), vocabularyPath);
+    } catch (const std::exception& error) {
+        reportError(error.what());
+        return 0;
+    }
+    window->setBoxObserver(boxObserver);
+    bool goOn = true;
+    try {
+        goOn = window->start();
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    }
+    if (!goOn)
+        return 0;
+
+    if (!core::fileExists(vocabularyPath)) {
+        showBox(nullptr,
+                {appTitle(),
+                 QStringLiteral("Программа не может найти файл \"vocabulary.ini\"!!!\n"
+                                "                   Без него работа невозможна!  "),
+                 QMessageBox::NoIcon, std::nullopt},
+                boxObserver);
+        return 0;
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        window->move(desktop.x() + (desktop.width() - window->width()) / 2,
+                     desktop.y() + (desktop.height() - window->height()) / 2);
+    }
+    window->show();
+    QApplication::exec();
+    return 0;
+}

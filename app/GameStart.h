@@ -1,0 +1,21 @@
+#pragma once
+// The game's start-up order, from the main window's construction to the end of its event loop.
+
+#include <memory>
+#include <string>
+
+#include "core/Random.h"
+#include "window/MessageBoxes.h"
+
+// The folder of the running program: the word list lies beside it, however the game is started.
+std::string programFolder();
+
+// Builds the main window over the word list at vocabularyPath, draws the first word, checks that
+// the word list is there, then shows the window and runs the game until it ends. Shows a box for
+// every way start-up can fail (boxObserver watches each). Always gives 0, the game's exit code on
+// every path.
+int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocabularyPath,
+            const BoxObserver& boxObserver = {});
+
+// Shows an error that reached the top of the program.
+void reportError(const char* what);

@@ -1,0 +1,17 @@
+#pragma once
+// What the check of a word list found.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// The problems of a list: every one counted, the first kMaxListed of them spelled out.
+struct CheckResult {
+    static constexpr std::size_t kMaxListed = 1000;
+    std::vector<std::string> lines;  // one a line for the terminal (UTF-8): "section N key K: ..."
+    std::size_t total = 0;
+};
+
+}  // namespace tools

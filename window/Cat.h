@@ -1,0 +1,11 @@
+#pragma once
+// The cat on the wall, a little more awake after every wrong letter.
+
+#include "window/Sprite.h"
+
+class Cat final : public Sprite {
+    Q_OBJECT
+
+public:
+    Cat(art::Pictures& pictures, QWidget* parent) : Sprite(pictures, art::Sheet::Cat, parent) {}
+};

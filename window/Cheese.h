@@ -1,0 +1,11 @@
+#pragma once
+// The cheese, a piece smaller after every run of the mouse.
+
+#include "window/Sprite.h"
+
+class Cheese final : public Sprite {
+    Q_OBJECT
+
+public:
+    Cheese(art::Pictures& pictures, QWidget* parent) : Sprite(pictures, art::Sheet::Cheese, parent) {}
+};

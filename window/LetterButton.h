@@ -1,0 +1,16 @@
+#pragma once
+// A key of the letter keyboard: it knows its letter, and shows it as its caption.
+
+#include "window/FlatButton.h"
+
+class LetterButton final : public FlatButton {
+    Q_OBJECT
+
+public:
+    // letter is the game's Windows-1251 byte.
+    LetterButton(char letter, QWidget* parent);
+    char letter() const { return letter_; }
+
+private:
+    char letter_;
+};

@@ -1,0 +1,358 @@
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <optional>
+
+#include "core/Choreography.h"
+#include "core/Layout.h"
+#include "core/Text.h"
+#include "dialog/SettingsDialog.h"
+#include "window/Cat.h"
+#include "window/Cheese.h"
+#include "window/FlatButton.h"
+#include "window/LetterButton.h"
+#include "window/Mouse.h"
+#include "window/Outline.h"
+#include "window/WordLabel.h"
+
+namespace layout = core::layout;
+
+namespace {
+
+constexpr QColor kBackgroundColour(255, 255, 215);
+constexpr QColor kGreyedColour(160, 160, 150);
+constexpr QColor kLetterColour(0, 0, 128);  // navy
+
+QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
+
+QString fromGameText(const std::string& cp1251) { return QString::fromStdString(core::cp1251ToUtf8(cp1251)); }
+
+QFont gameFont(const char* family, int pixelSize, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The text colour of an enabled control; a disabled one keeps the greyed look.
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, colour);
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyedColour);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedColour);
+    widget->setPalette(palette);
+}
+
+// The exit key a key press stands for, if any.
+std::optional<core::ExitKey> exitKeyOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return core::ExitKey::Enter;
+    case Qt::Key_Escape:
+        return core::ExitKey::Escape;
+    case Qt::Key_Delete:
+        return core::ExitKey::Delete;
+    case Qt::Key_End:
+        return core::ExitKey::End;
+    case Qt::Key_Space:
+        return core::ExitKey::Space;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string vocabularyPath)
+    : QWidget(nullptr, Qt::FramelessWindowHint), game_(std::move(random), std::move(vocabularyPath)) {
+    setWindowTitle(appTitle());
+    setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
+    setFont(gameFont("MS Sans Serif", 11, false));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the hut covers the whole window: no fill first
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackgroundColour);
+    setPalette(palette);
+
+    const QImage& hut = pictures_.picture("IZBA");
+    // The shape goes to the native window only: as a widget mask it would also clip every
+    // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
+    create();
+    windowHandle()->setMask(outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    background_ = QPixmap::fromImage(hut.convertToFormat(QImage::Format_RGB32));
+
+    buildControls();
+    buildFigures();
+    keyboard_->raise();  // the keyboard is drawn over any figure that reaches into it
+
+    mouseTimer_ = new QTimer(this);
+    mouseTimer_->setObjectName(QStringLiteral("mouseTimer"));
+    mouseTimer_->setInterval(core::kTimerIntervalMs);
+    connect(mouseTimer_, &QTimer::timeout, this, &MainWindow::playMouseRun);
+    catTimer_ = new QTimer(this);
+    catTimer_->setObjectName(QStringLiteral("catTimer"));
+    catTimer_->setInterval(core::kTimerIntervalMs);
+    connect(catTimer_, &QTimer::timeout, this, &MainWindow::playCatReaction);
+    qApp->installEventFilter(this);  // the window sees every key first
+}
+
+// The figures are children and go with the widget, after the pictures they show; nothing paints
+// in between.
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::buildControls() {
+    wordLabel_ = new WordLabel(this);
+    wordLabel_->setObjectName(QStringLiteral("wordLabel"));
+    wordLabel_->setGeometry(toQRect(layout::kWordLabel));
+    wordLabel_->setFont(gameFont("Times New Roman", 27, true));
+    wordLabel_->setAttribute(Qt::WA_NoMousePropagation);
+    wordLabel_->setMouseTracking(true);
+    setTextColour(wordLabel_, Qt::yellow);
+
+    newWordButton_ = new FlatButton(this);
+    newWordButton_->setObjectName(QStringLiteral("newWordButton"));
+    newWordButton_->setGeometry(toQRect(layout::kNewWordButton));
+    newWordButton_->setText(QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"));
+    newWordButton_->setFont(gameFont("Times New Roman", 19, true));
+    newWordButton_->setMouseTracking(true);
+    newWordButton_->setAttribute(Qt::WA_NoMousePropagation);
+    newWordButton_->installEventFilter(this);
+    setTextColour(newWordButton_, Qt::yellow);
+    connect(newWordButton_, &QToolButton::clicked, this, &MainWindow::startNewRound);
+
+    helpButton_ = new FlatButton(this);
+    helpButton_->setObjectName(QStringLiteral("helpButton"));
+    helpButton_->setGeometry(toQRect(layout::kHelpButton));
+    helpButton_->setText(QStringLiteral("?"));
+    helpButton_->setFont(gameFont("MS Sans Serif", 32, true));
+    helpButton_->setAttribute(Qt::WA_NoMousePropagation);
+    setTextColour(helpButton_, Qt::red);
+    connect(helpButton_, &QToolButton::clicked, this, &MainWindow::openSettings);
+
+    buildKeyboard();
+}
+
+void MainWindow::buildKeyboard() {
+    keyboard_ = new QFrame(this);
+    keyboard_->setObjectName(QStringLiteral("keyboard"));
+    keyboard_->setGeometry(toQRect(layout::kKeyboard));
+    keyboard_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    keyboard_->setLineWidth(1);
+    keyboard_->setPalette(palette());
+    keyboard_->setAutoFillBackground(true);
+    keyboard_->setAttribute(Qt::WA_NoMousePropagation);
+    keyboard_->setMouseTracking(true);
+    const QFont letterFont = gameFont("MS Sans Serif", 19, true);
+    for (std::size_t i = 0; i < layout::kLetters.size(); ++i) {
+        auto* key = new LetterButton(static_cast<char>(layout::kLetters[i]), keyboard_);
+        key->setGeometry(toQRect(layout::letterKey(static_cast<int>(i))));
+        key->setFont(letterFont);
+        setTextColour(key, kLetterColour);
+        connect(key, &QToolButton::clicked, this, [this, key] { guessLetter(key); });
+        letterKeys_[i] = key;
+    }
+}
+
+void MainWindow::buildFigures() {
+    // The figures stack in the order they are made: cat, mouse, cheese.
+    cat_ = new Cat(pictures_, this);
+    cat_->setObjectName(QStringLiteral("cat"));
+    mouse_ = new Mouse(pictures_, this);
+    mouse_->setObjectName(QStringLiteral("mouse"));
+    cheese_ = new Cheese(pictures_, this);
+    cheese_->setObjectName(QStringLiteral("cheese"));
+    for (Sprite* figure : {static_cast<Sprite*>(cat_), static_cast<Sprite*>(mouse_), static_cast<Sprite*>(cheese_)})
+        figure->setMissingPictureHandler([this] { showMissingPictureBox(); });
+    sendFiguresHome();
+}
+
+bool MainWindow::start() {
+    switch (game_.start()) {
+    case core::FirstWordResult::Status::MarkerMissing:
+        showBox(this,
+                {QStringLiteral("WARNING!"),
+                 QStringLiteral("Файл\"vocabulary.ini\"поврежден, или не соответствует версии.\n"
+                                "          Программа прекращает работу!"),
+                 QMessageBox::Warning, std::nullopt},
+                boxObserver_);
+        return false;
+    case core::FirstWordResult::Status::NoWords:
+        showBox(this,
+                {appTitle(),
+                 QStringLiteral("В файле \"vocabulary.ini\" нет ни одного слова!!!\n"
+                                "                   Без слов играть невозможно!  "),
+                 QMessageBox::NoIcon, std::nullopt},
+                boxObserver_);
+        return false;
+    case core::FirstWordResult::Status::Ok:
+    case core::FirstWordResult::Status::FileMissing:  // the presence check that follows ends the game
+        break;
+    }
+    showWord();
+    return true;
+}
+
+void MainWindow::showWord() { wordLabel_->setText(fromGameText(game_.round().displayText())); }
+
+void MainWindow::guessLetter(LetterButton* key) {
+    const core::Guess guess = game_.guess(key->letter());
+    showWord();
+    key->setEnabled(false);  // each letter can be tried once per round
+    if (guess == core::Guess::Hit) {
+        if (!mouseTimer_->isActive())
+            mouseTimer_->start();  // an armed timer is left as it is
+        return;
+    }
+    if (!catTimer_->isActive())
+        catTimer_->start();  // armed first: the catch plays inside the loss box
+    if (guess == core::Guess::Loss) {
+        showEndBox(QStringLiteral("Warning"),
+                   QStringLiteral("          ВЫ ПРОИГРАЛИ  !!!\nЗАГАДАННОЕ СЛОВО: ") +
+                       fromGameText(game_.round().secretWord()),
+                   QMessageBox::Warning);
+        startNewRound();
+    }
+}
+
+void MainWindow::startNewRound() {
+    for (LetterButton* key : letterKeys_)
+        key->setEnabled(true);
+    game_.newRound();
+    showWord();
+    sendFiguresHome();
+}
+
+void MainWindow::openSettings() {
+    if (const std::optional<core::GameSettings> edited = SettingsDialog::edit(this, settings_, pictures_))
+        settings_ = *edited;
+}
+
+void MainWindow::sendFiguresHome() {
+    cat_->setFrame(0);
+    cat_->move(toQPoint(layout::kCatHome));
+    mouse_->setFrame(0);
+    mouse_->move(toQPoint(layout::kMouseHome));
+    cheese_->setFrame(0);
+    cheese_->move(toQPoint(layout::kCheeseHome));
+}
+
+void MainWindow::showEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    const QPoint offset = toQPoint(layout::kEndBoxOffset);
+    showBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_);
+}
+
+void MainWindow::showMissingPictureBox() {
+    showBox(this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
+            boxObserver_);
+    QCoreApplication::quit();
+}
+
+void MainWindow::playMouseRun() {
+    // A box opened by a failing frame runs its own event loop; the run already going finishes alone.
+    if (mouseRunning_)
+        return;
+    mouseRunning_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{mouseRunning_};
+
+    const int speed = settings_.mouseSpeed;
+    for (const core::MouseStep& step : core::mouseRunOut(mouse_->x(), speed)) {
+        mouse_->setFrame(step.frame);
+        mouse_->move(step.left, step.top);
+        pause(step.pauseMs);
+    }
+    // Eat a piece; from the eleventh piece on the cheese has no picture left to show.
+    const core::CheeseBite bite = game_.eatCheese();
+    cheese_->setFrame(bite.piecesEaten);
+    if (bite.wordGuessed) {
+        cheese_->setFrame(core::kCheeseCrumbsFrame);
+        mouseTimer_->stop();
+        mouse_->setFrame(core::kMouseWinFrame);
+        showEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "), QMessageBox::NoIcon);
+        startNewRound();
+        return;
+    }
+    for (const core::MouseStep& step : core::mouseRunBack(mouse_->x(), speed)) {
+        mouse_->setFrame(step.frame);
+        mouse_->move(step.left, step.top);
+        pause(step.pauseMs);
+    }
+    mouseTimer_->stop();
+    mouse_->setFrame(0);
+    mouse_->move(toQPoint(layout::kMouseHome));
+}
+
+void MainWindow::playCatReaction() {
+    for (const core::CatStep& step : core::catReaction(game_.round().misses())) {
+        cat_->setFrame(step.catFrame);
+        if (step.hideMouse)
+            mouse_->setFrame(core::kMouseCaughtFrame);
+        if (step.pauseMs > 0)
+            pause(step.pauseMs);
+    }
+    catTimer_->stop();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The system move, as if a caption bar had been grabbed. The window manager is told where the
+    // pointer grabbed the window from Qt's own idea of the window's place, which right after a
+    // window manager took the window over can still be stale; then, and without a window manager,
+    // the window follows the pointer by our own moves.
+    const QPoint grabbedAt = event->globalPosition().toPoint();
+    const QPoint topLeft = grabbedAt - event->position().toPoint();
+    QWindow* native = windowHandle();
+    if (native && native->geometry().topLeft() == topLeft && native->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = grabbedAt - pos();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    setNewWordHover(false);  // the pointer is over the hut itself
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+void MainWindow::setNewWordHover(bool hover) {
+    if (hover == newWordHover_)
+        return;  // moves come by the hundred; repaint only on a change
+    newWordHover_ = hover;
+    setTextColour(newWordButton_, hover ? Qt::red : Qt::yellow);
+    newWordButton_->setCursor(hover ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const std::optional<core::ExitKey> key = exitKeyOf(static_cast<QKeyEvent*>(event)->key());
+        if (key == settings_.exitKey)
+            QCoreApplication::quit();
+    } else if (watched == newWordButton_ && event->type() == QEvent::MouseMove) {
+        setNewWordHover(true);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The grey mouse that runs to the cheese for every right letter.
+
+#include "window/Sprite.h"
+
+class Mouse final : public Sprite {
+    Q_OBJECT
+
+public:
+    Mouse(art::Pictures& pictures, QWidget* parent) : Sprite(pictures, art::Sheet::Mouse, parent) {}
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The word of the round: one line of text centred both ways on a transparent ground; wider
+// text is cut at both ends.
+
+#include <QStaticText>
+#include <QWidget>
+
+class WordLabel final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WordLabel(QWidget* parent);
+    void setText(const QString& text);
+    QString text() const { return text_.text(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText text_;
+};
