@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "art/Fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -10,7 +10,7 @@ namespace {
 
 // URW Bookman goes by names such as "URW Bookman" or "URW Bookman [urw]", so look for it by
 // its stem and prefer the family of that exact name when there is one.
-QString InstalledBookman()
+QString installedBookman()
 {
     QString found;
     for (const QString& family : QFontDatabase::families()) {
@@ -26,11 +26,11 @@ QString InstalledBookman()
 
 }  // namespace
 
-void InstallFontSubstitutions()
+void installFontSubstitutions()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), InstalledBookman());
+    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), installedBookman());
 }
 
 }  // namespace art

@@ -6,6 +6,6 @@ namespace art {
 // Makes "MS Sans Serif", "Times New Roman" and "Bookman Old Style" resolve to Liberation Sans,
 // Liberation Serif and the installed URW Bookman (Liberation Serif when there is none).
 // Call once, after the QGuiApplication exists.
-void InstallFontSubstitutions();
+void installFontSubstitutions();
 
 }  // namespace art

@@ -1,41 +1,50 @@
 #pragma once
 // The game's pictures, compiled into the program and found by name or by sheet and frame.
-// Each picture is decoded once, on first use, and kept for the rest of the run.
+// A Pictures object decodes each picture on first use and keeps it for as long as it lives;
+// the references it hands out stay valid for that long.
 
 #include <QIcon>
 #include <QImage>
 #include <QSize>
-#include <stdexcept>
+#include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "art/ResourceError.h"
 
 namespace art {
 
-// Thrown for a name that is not among the pictures: "Resource NAME not found".
-class ResourceError : public std::runtime_error {
-public:
-    explicit ResourceError(std::string_view name);
-};
+enum class Sheet { Mouse, Cheese, Cat };
 
-enum class Sheet { ImageList1, ImageList2, ImageList3 };  // mouse, cheese, cat
+int frameCount(Sheet sheet);
+QSize frameSize(Sheet sheet);
 
-// A single picture: "IZBA", "M1", "M2", "N1" or "N2". Throws ResourceError for other names.
-const QImage& LoadPicture(std::string_view name);
-
-int FrameCount(Sheet sheet);
-QSize FrameSize(Sheet sheet);
-// Frame n of a sheet, true colour without alpha, as drawn (background colour included).
-// Throws std::out_of_range for a frame the sheet does not have.
-const QImage& Frame(Sheet sheet, int n);
-// The same frame ready to draw: ARGB32 premultiplied, every pixel of the frame's bottom-left
-// colour fully transparent, every other pixel opaque. Built once per frame and kept.
-const QImage& KeyedFrame(Sheet sheet, int n);
+// Any frame made ready to draw: its bottom-left colour, and only that exact colour, becomes
+// fully transparent; every other pixel is opaque. An empty image stays empty.
+QImage keyOut(const QImage& frame);
 
 // The program's icon (48 x 48 and the other desktop sizes).
-QIcon AppIcon();
+QIcon appIcon();
 
-// Any frame made ready to draw the way KeyedFrame does it: its bottom-left colour, and only
-// that exact colour, becomes fully transparent. An empty image stays empty.
-QImage KeyOut(const QImage& frame);
+class Pictures {
+public:
+    // A single picture: "IZBA", "M1", "M2", "N1" or "N2". Throws ResourceError for other names.
+    const QImage& picture(std::string_view name);
+    // Frame n of a sheet, true colour without alpha, as drawn (background colour included).
+    // Throws std::out_of_range for a frame the sheet does not have.
+    const QImage& frame(Sheet sheet, int n);
+    // The same frame ready to draw, made by keyOut once and kept.
+    const QImage& keyedFrame(Sheet sheet, int n);
+
+private:
+    std::vector<QImage>& sheetFrames(Sheet sheet);
+
+    std::map<std::string, QImage, std::less<>> pictures_;
+    std::array<std::vector<QImage>, 3> frames_;
+    std::array<std::vector<std::optional<QImage>>, 3> keyed_;
+};
 
 }  // namespace art

@@ -1,9 +1,9 @@
 // The slab of cheese, eaten from the left in ten steps down to crumbs. Every frame draws the
 // same slab in the same place and keeps only what is left of it, so the cheese never moves.
 
-#include "Figure.h"
-#include "Palette.h"
-#include "Pictures.h"
+#include "art/gen/Artwork.h"
+#include "art/gen/Figure.h"
+#include "art/gen/Palette.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -15,9 +15,9 @@ namespace artgen {
 
 namespace {
 
-constexpr QSize CheeseFrame{68, 63};
+constexpr QSize kCheeseFrame{68, 63};
 
-QPainterPath Slab()
+QPainterPath slab()
 {
     QPainterPath s;
     s.moveTo(1, 60.5);
@@ -32,7 +32,7 @@ QPainterPath Slab()
 }
 
 // The rind: along the top and down the rounded side.
-QPainterPath Rind()
+QPainterPath rind()
 {
     QPainterPath r;
     r.moveTo(3.5, 9);
@@ -43,7 +43,7 @@ QPainterPath Rind()
 }
 
 // Teeth marks: the eaten edge is a row of small round bites.
-double Teeth(double t)
+double teeth(double t)
 {
     const double period = 7.0;
     const double u = std::fmod(t + 1000 * period, period) / period * 2 - 1;  // -1 .. 1
@@ -60,14 +60,14 @@ struct Bite {
 };
 
 // What is left of the slab: right of the left edge, below the top edge, above the bottom edge.
-QPainterPath Keep(const Bite& b, double l, double t, double bot)
+QPainterPath leftOver(const Bite& b, double l, double t, double bot)
 {
     QPainterPath keep;
     const double far = 200;
     QPolygonF poly;
     // Left edge, top to bottom.
     for (double y = -10; y <= 75; y += 0.5)
-        poly << QPointF(l + b.left(y) + Teeth(y), y);
+        poly << QPointF(l + b.left(y) + teeth(y), y);
     poly << QPointF(far, 75) << QPointF(far, -10);
     keep.addPolygon(poly);
     keep.closeSubpath();
@@ -75,7 +75,7 @@ QPainterPath Keep(const Bite& b, double l, double t, double bot)
     QPolygonF topCut;
     const double topEnd = b.topUntil;
     for (double x = -10; x <= topEnd; x += 0.5)
-        topCut << QPointF(x, t + b.top(x) + Teeth(x + 3));
+        topCut << QPointF(x, t + b.top(x) + teeth(x + 3));
     topCut << QPointF(topEnd, -20) << QPointF(-10, -20);
     QPainterPath tp;
     tp.addPolygon(topCut);
@@ -85,7 +85,7 @@ QPainterPath Keep(const Bite& b, double l, double t, double bot)
     QPolygonF botCut;
     const double botEnd = b.bottomUntil;
     for (double x = -10; x <= botEnd; x += 0.5)
-        botCut << QPointF(x, bot - b.bottom(x) - Teeth(x + 1));
+        botCut << QPointF(x, bot - b.bottom(x) - teeth(x + 1));
     botCut << QPointF(botEnd, 90) << QPointF(-10, 90);
     QPainterPath bp;
     bp.addPolygon(botCut);
@@ -93,13 +93,12 @@ QPainterPath Keep(const Bite& b, double l, double t, double bot)
     return keep.subtracted(bp);
 }
 
-void DrawPiece(QPainter& p, const QPainterPath& keep)
+void drawPiece(QPainter& p, const QPainterPath& keep)
 {
-    const QPainterPath slab = Slab();
-    const QPainterPath piece = slab.intersected(keep);
+    const QPainterPath piece = slab().intersected(keep);
     QLinearGradient body(0, 0, 60, 60);
-    body.setColorAt(0, pal::CheeseLight);
-    body.setColorAt(1, pal::Cheese);
+    body.setColorAt(0, pal::kCheeseLight);
+    body.setColorAt(1, pal::kCheese);
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawPath(piece);
@@ -108,7 +107,7 @@ void DrawPiece(QPainter& p, const QPainterPath& keep)
     p.setClipPath(piece);
     // Where it has been gnawed the pale inside of the cheese shows.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::CheeseInner, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::kCheeseInner, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(keep);
     // Holes, each with a shadowed upper rim.
     struct Hole {
@@ -119,24 +118,24 @@ void DrawPiece(QPainter& p, const QPainterPath& keep)
                           {8, 37, 3.0, 2.6},  {56, 29, 2.4, 2.1}, {27, 11, 2.2, 1.8}};
     for (const Hole& h : holes) {
         p.setPen(Qt::NoPen);
-        p.setBrush(pal::CheeseRind);
+        p.setBrush(pal::kCheeseRind);
         p.drawEllipse(QPointF(h.x, h.y), h.rx, h.ry);
-        p.setBrush(pal::CheeseHole);
+        p.setBrush(pal::kCheeseHole);
         p.drawEllipse(QPointF(h.x + 0.6, h.y + 0.8), h.rx - 0.9, h.ry - 0.9);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::CheeseRind, 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(Rind());
-    p.setPen(QPen(pal::CheeseLight, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(Rind().translated(-2.6, 2.6));
+    p.setPen(QPen(pal::kCheeseRind, 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(rind());
+    p.setPen(QPen(pal::kCheeseLight, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(rind().translated(-2.6, 2.6));
     p.restore();
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::Ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::kInk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(piece);
 }
 
-void DrawCrumbs(QPainter& p)
+void drawCrumbs(QPainter& p)
 {
     const QPolygonF crumbs[] = {
         QPolygonF({QPointF(37, 41), QPointF(41, 37), QPointF(45, 40), QPointF(42, 45), QPointF(38, 45)}),
@@ -148,12 +147,12 @@ void DrawCrumbs(QPainter& p)
         QPainterPath path;
         path.addPolygon(c);
         path.closeSubpath();
-        Outlined(p, path, pal::Cheese, 1.4);
+        drawOutlined(p, path, pal::kCheese, 1.4);
     }
 }
 
 // Smallest value in [lo, hi] at which the rising edge function reaches `want`.
-double Solve(const std::function<int(double)>& edge, int want, double lo, double hi)
+double solve(const std::function<int(double)>& edge, int want, double lo, double hi)
 {
     if (edge(lo) >= want)
         return lo;
@@ -164,16 +163,16 @@ double Solve(const std::function<int(double)>& edge, int want, double lo, double
     return hi;
 }
 
-double Zero(double) { return 0; }
+double zero(double) { return 0; }
 
 }  // namespace
 
-std::vector<QImage> CheeseFrames()
+std::vector<QImage> cheeseFrames()
 {
-    const QColor key = pal::CheeseKey;
-    const Bite whole{Zero, Zero, 0, Zero, 0};
-    const QTransform slabFit = FitFigure(
-        CheeseFrame, key, [&](QPainter& p) { DrawPiece(p, Keep(whole, -20, -20, 90)); },
+    const QColor key = pal::kCheeseKey;
+    const Bite whole{zero, zero, 0, zero, 0};
+    const QTransform slabFit = fitFigure(
+        kCheeseFrame, key, [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); },
         {0, 2, 66, 60});
 
     auto lowerLeft = [](double r, double height = 0) {
@@ -196,44 +195,44 @@ std::vector<QImage> CheeseFrames()
         Extent extent;
     };
     const Step steps[] = {
-        {{lowerLeft(12), Zero, 30, Zero, 30}, {1, 2, 66, 58}},
-        {{lowerLeft(24, 14), Zero, 30, Zero, 30}, {1, 2, 66, 58}},
-        {{lowerLeft(13), topLeft(22), 58, Zero, 30}, {4, 3, 66, 58}},
-        {{lowerLeft(14), Zero, 30, Zero, 30}, {9, 2, 66, 58}},
-        {{lowerLeft(12), Zero, 30, Zero, 30}, {15, 2, 66, 58}},
-        {{rounded(0.012), Zero, 200, Zero, 30}, {16, 7, 66, 58}},
-        {{rounded(0.012), Zero, 200, tip, 200}, {17, 7, 66, 57}},
-        {{rounded(0.008), Zero, 200, Zero, 200}, {29, 7, 66, 52}},
-        {{rounded(0.01), Zero, 200, Zero, 200}, {38, 24, 66, 51}},
+        {{lowerLeft(12), zero, 30, zero, 30}, {1, 2, 66, 58}},
+        {{lowerLeft(24, 14), zero, 30, zero, 30}, {1, 2, 66, 58}},
+        {{lowerLeft(13), topLeft(22), 58, zero, 30}, {4, 3, 66, 58}},
+        {{lowerLeft(14), zero, 30, zero, 30}, {9, 2, 66, 58}},
+        {{lowerLeft(12), zero, 30, zero, 30}, {15, 2, 66, 58}},
+        {{rounded(0.012), zero, 200, zero, 30}, {16, 7, 66, 58}},
+        {{rounded(0.012), zero, 200, tip, 200}, {17, 7, 66, 57}},
+        {{rounded(0.008), zero, 200, zero, 200}, {29, 7, 66, 52}},
+        {{rounded(0.01), zero, 200, zero, 200}, {38, 24, 66, 51}},
     };
 
     std::vector<QImage> out;
-    out.push_back(RenderFigure(CheeseFrame, key, slabFit,
-                               [&](QPainter& p) { DrawPiece(p, Keep(whole, -20, -20, 90)); }));
+    out.push_back(renderFigure(kCheeseFrame, key, slabFit,
+                               [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); }));
     for (const Step& s : steps) {
         double l = -20, t = -20, b = 90;
         auto extentWith = [&](double nl, double nt, double nb) {
-            const auto e = FigureExtent(
-                RenderFigure(CheeseFrame, key, slabFit,
-                             [&](QPainter& p) { DrawPiece(p, Keep(s.bite, nl, nt, nb)); }),
+            const auto e = figureExtent(
+                renderFigure(kCheeseFrame, key, slabFit,
+                             [&](QPainter& p) { drawPiece(p, leftOver(s.bite, nl, nt, nb)); }),
                 key);
             return e.value_or(Extent{99, 99, -99, -99});
         };
         for (int round = 0; round < 3; ++round) {
-            l = Solve([&](double v) { return extentWith(v, t, b).left; }, s.extent.left, -20, 60);
-            t = Solve([&](double v) { return extentWith(l, v, b).top; }, s.extent.top, -20, 40);
-            b = -Solve([&](double v) { return -extentWith(l, t, -v).bottom; }, -s.extent.bottom,
+            l = solve([&](double v) { return extentWith(v, t, b).left; }, s.extent.left, -20, 60);
+            t = solve([&](double v) { return extentWith(l, v, b).top; }, s.extent.top, -20, 40);
+            b = -solve([&](double v) { return -extentWith(l, t, -v).bottom; }, -s.extent.bottom,
                        -90, -20);
         }
         if (const Extent e = extentWith(l, t, b); !(e == s.extent))
             throw std::runtime_error("cheese frame " + std::to_string(out.size()) + " covers "
                                      + std::to_string(e.left) + "," + std::to_string(e.top) + " to "
                                      + std::to_string(e.right) + "," + std::to_string(e.bottom));
-        out.push_back(RenderFigure(CheeseFrame, key, slabFit,
-                                   [&](QPainter& p) { DrawPiece(p, Keep(s.bite, l, t, b)); }));
+        out.push_back(renderFigure(kCheeseFrame, key, slabFit,
+                                   [&](QPainter& p) { drawPiece(p, leftOver(s.bite, l, t, b)); }));
     }
-    const QTransform crumbFit = FitFigure(CheeseFrame, key, DrawCrumbs, {36, 36, 55, 46});
-    out.push_back(RenderFigure(CheeseFrame, key, crumbFit, DrawCrumbs));
+    const QTransform crumbFit = fitFigure(kCheeseFrame, key, drawCrumbs, {36, 36, 55, 46});
+    out.push_back(renderFigure(kCheeseFrame, key, crumbFit, drawCrumbs));
     return out;
 }
 

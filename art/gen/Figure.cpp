@@ -1,14 +1,15 @@
-#include "Figure.h"
+#include "art/gen/Figure.h"
 
-#include "Palette.h"
+#include "art/gen/Palette.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace artgen {
 
-QImage CutOnKey(const QImage& layer, QColor key)
+QImage cutOnKey(const QImage& layer, QColor key)
 {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
@@ -30,7 +31,7 @@ QImage CutOnKey(const QImage& layer, QColor key)
     return out;
 }
 
-QImage RenderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw)
+QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw)
 {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -40,10 +41,10 @@ QImage RenderFigure(QSize size, QColor key, const QTransform& t, const Drawing& 
         p.setTransform(t);
         draw(p);
     }
-    return CutOnKey(layer, key);
+    return cutOnKey(layer, key);
 }
 
-std::optional<Extent> FigureExtent(const QImage& frame, QColor key)
+std::optional<Extent> figureExtent(const QImage& frame, QColor key)
 {
     const QImage img = frame.convertToFormat(QImage::Format_RGB32);
     const QRgb k = key.rgb();
@@ -72,7 +73,7 @@ namespace {
 struct Axis {
     double a = 0, b = 1;
     // Re-aims the axis so that the measured edges land on the wanted ones.
-    void Aim(double measuredLo, double measuredHi, double wantLo, double wantHi)
+    void aim(double measuredLo, double measuredHi, double wantLo, double wantHi)
     {
         const double lo = (measuredLo - a) / b;
         const double hi = (measuredHi - a) / b;
@@ -83,27 +84,27 @@ struct Axis {
     }
 };
 
-QTransform Make(const Axis& x, const Axis& y)
+QTransform makeTransform(const Axis& x, const Axis& y)
 {
     return QTransform(x.b, 0, 0, y.b, x.a, y.a);
 }
 
 }  // namespace
 
-QTransform FitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
+QTransform fitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
 {
     Axis ax, ay;
     auto measure = [&](const Axis& x, const Axis& y) {
-        return FigureExtent(RenderFigure(size, key, Make(x, y), draw), key);
+        return figureExtent(renderFigure(size, key, makeTransform(x, y), draw), key);
     };
     for (int round = 0; round < 8; ++round) {
         const auto e = measure(ax, ay);
         if (!e)
             throw std::runtime_error("figure draws nothing");
         if (*e == target)
-            return Make(ax, ay);
-        ax.Aim(e->left, e->right + 1, target.left, target.right + 1);
-        ay.Aim(e->top, e->bottom + 1, target.top, target.bottom + 1);
+            return makeTransform(ax, ay);
+        ax.aim(e->left, e->right + 1, target.left, target.right + 1);
+        ay.aim(e->top, e->bottom + 1, target.top, target.bottom + 1);
     }
     // Edges sit on pixel steps; nudge each edge by fractions of a pixel until both land.
     auto settle = [&](bool horizontal) {
@@ -115,7 +116,7 @@ QTransform FitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
                         Axis t = base;
                         const double lo = horizontal ? target.left : target.top;
                         const double hi = (horizontal ? target.right : target.bottom) + 1;
-                        t.Aim(lo + sLo * dLo, hi + sHi * dHi, lo, hi);
+                        t.aim(lo + sLo * dLo, hi + sHi * dHi, lo, hi);
                         const auto e = horizontal ? measure(t, ay) : measure(ax, t);
                         if (!e)
                             continue;
@@ -138,12 +139,12 @@ QTransform FitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
                                   : "nothing";
         throw std::runtime_error("figure does not fit its rectangle, it covers " + got);
     }
-    return Make(ax, ay);
+    return makeTransform(ax, ay);
 }
 
-void Outlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width)
+void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width)
 {
-    p.setPen(QPen(pal::Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
 }

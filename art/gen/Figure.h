@@ -19,18 +19,18 @@ struct Extent {
 using Drawing = std::function<void(QPainter&)>;
 
 // Pixels at least half covered take their own unblended colour, the rest the key exactly.
-QImage CutOnKey(const QImage& layer, QColor key);
+QImage cutOnKey(const QImage& layer, QColor key);
 
 // Draws the figure under the transform and cuts it on the key; the result is RGB32.
-QImage RenderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw);
+QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw);
 
 // The figure's extent: every pixel that is not the key. Empty for a frame of key colour only.
-std::optional<Extent> FigureExtent(const QImage& frame, QColor key);
+std::optional<Extent> figureExtent(const QImage& frame, QColor key);
 
 // A scale-and-shift that makes the figure's extent exactly `target`; throws if none is found.
-QTransform FitFigure(QSize size, QColor key, const Drawing& draw, Extent target);
+QTransform fitFigure(QSize size, QColor key, const Drawing& draw, Extent target);
 
 // Fills a path and draws its outline in ink.
-void Outlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width);
+void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width);
 
 }  // namespace artgen

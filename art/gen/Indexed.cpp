@@ -1,32 +1,42 @@
-#include "Indexed.h"
+#include "art/gen/Indexed.h"
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
+#include <optional>
 #include <unordered_map>
 
 namespace artgen {
 
 namespace {
 
-bool CutByOutline(QRgb c)
+constexpr std::size_t kTableSize = 256;
+
+bool cutByOutline(QRgb c)
 {
     return qBlue(c) == 255 && qGreen(c) == 255 && qRed(c) >= 155;
 }
 
-int Distance(QRgb a, QRgb b)
+int colourDistance(QRgb a, QRgb b)
 {
     const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;  // green counts most to the eye
 }
 
+// The 5-bit bucket of a colour: 5 bits each of red, green and blue.
+std::size_t bucketOf(QRgb c)
+{
+    return static_cast<std::size_t>((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3);
+}
+
 }  // namespace
 
-QImage ToPalette(const QImage& picture, const std::vector<QRgb>& fixed, int exclusive)
+QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive)
 {
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<QRgb> table;
     for (QRgb c : fixed)
         table.push_back(c | 0xff000000u);
+    const std::vector<QRgb> exclusiveColours(table.cbegin(), table.cbegin() + static_cast<std::ptrdiff_t>(exclusive));
 
     // Popularity over 5-bit buckets; each bucket contributes its mean colour.
     struct Bucket {
@@ -37,32 +47,32 @@ QImage ToPalette(const QImage& picture, const std::vector<QRgb>& fixed, int excl
         const auto* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             const QRgb c = row[x] | 0xff000000u;
-            if (std::find(table.begin(), table.begin() + exclusive, c) != table.begin() + exclusive)
+            if (std::find(exclusiveColours.cbegin(), exclusiveColours.cend(), c) != exclusiveColours.cend())
                 continue;
-            Bucket& k = buckets[(qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3];
+            Bucket& k = buckets[bucketOf(c)];
             k.r += qRed(c);
             k.g += qGreen(c);
             k.b += qBlue(c);
             ++k.n;
         }
     }
-    std::vector<int> order;
-    for (int i = 0; i < int(buckets.size()); ++i)
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < buckets.size(); ++i)
         if (buckets[i].n > 0)
             order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return buckets[a].n > buckets[b].n; });
-    for (int i : order) {
-        if (table.size() >= 256)
+                     [&](std::size_t a, std::size_t b) { return buckets[a].n > buckets[b].n; });
+    for (std::size_t i : order) {
+        if (table.size() >= kTableSize)
             break;
         const Bucket& k = buckets[i];
-        QRgb c = qRgb(int(k.r / k.n), int(k.g / k.n), int(k.b / k.n));
-        if (CutByOutline(c))
+        QRgb c = qRgb(static_cast<int>(k.r / k.n), static_cast<int>(k.g / k.n), static_cast<int>(k.b / k.n));
+        if (cutByOutline(c))
             c = qRgb(qRed(c), qGreen(c), 254);
         if (std::find(table.begin(), table.end(), c) == table.end())
             table.push_back(c);
     }
-    while (table.size() < 256)
+    while (table.size() < kTableSize)
         table.push_back(table.back());  // unused entries repeat the last colour
 
     QImage out(src.size(), QImage::Format_Indexed8);
@@ -75,21 +85,21 @@ QImage ToPalette(const QImage& picture, const std::vector<QRgb>& fixed, int excl
             const QRgb c = row[x] | 0xff000000u;
             auto it = chosen.find(c);
             if (it == chosen.end()) {
-                int best = -1;
-                for (int i = 0; i < exclusive; ++i)
+                std::optional<std::size_t> best;
+                for (std::size_t i = 0; i < exclusive; ++i)
                     if (table[i] == c)
                         best = i;
-                if (best < 0) {
+                if (!best) {
                     int bestDist = 1 << 30;
-                    for (int i = exclusive; i < 256; ++i) {
-                        const int d = Distance(table[i], c);
+                    for (std::size_t i = exclusive; i < kTableSize; ++i) {
+                        const int d = colourDistance(table[i], c);
                         if (d < bestDist) {
                             bestDist = d;
                             best = i;
                         }
                     }
                 }
-                it = chosen.emplace(c, uchar(best)).first;
+                it = chosen.emplace(c, static_cast<uchar>(best.value())).first;
             }
             o[x] = it->second;
         }

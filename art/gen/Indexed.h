@@ -2,6 +2,7 @@
 // Reduction of a drawn picture to the 256-entry palette the game's single pictures use.
 
 #include <QImage>
+#include <cstddef>
 #include <vector>
 
 namespace artgen {
@@ -10,6 +11,6 @@ namespace artgen {
 // The first `exclusive` fixed entries are taken only by pixels of exactly that colour; every
 // other pixel goes to its nearest entry among the rest. No entry after the exclusive ones lies
 // in the window outline's cut range (blue and green 255, red 155 or more).
-QImage ToPalette(const QImage& picture, const std::vector<QRgb>& fixed, int exclusive);
+QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive);
 
 }  // namespace artgen

@@ -1,9 +1,10 @@
 // The grey mouse: round body, big ears, pink eyes, a red nose, a long thin tail and three oval
 // feet. Drawn facing right in frame coordinates; facing left is the mirror image.
 
-#include "Figure.h"
-#include "Palette.h"
-#include "Pictures.h"
+#include "art/gen/Artwork.h"
+#include "art/gen/Figure.h"
+#include "art/gen/MousePose.h"
+#include "art/gen/Palette.h"
 
 #include <QPainterPath>
 
@@ -11,16 +12,16 @@ namespace artgen {
 
 namespace {
 
-constexpr QSize MouseFrame{159, 99};
+constexpr QSize kMouseFrame{159, 99};
 
-QPainterPath Ellipse(QPointF c, double rx, double ry)
+QPainterPath ellipse(QPointF c, double rx, double ry)
 {
     QPainterPath p;
     p.addEllipse(c, rx, ry);
     return p;
 }
 
-void DrawWedge(QPainter& p)
+void drawWedge(QPainter& p)
 {
     // A wedge of cheese held crosswise in the mouth.
     QPainterPath wedge;
@@ -28,22 +29,22 @@ void DrawWedge(QPainter& p)
     wedge.lineTo(137, 61);
     wedge.lineTo(121, 73);
     wedge.closeSubpath();
-    Outlined(p, wedge, pal::Cheese, 2.0);
+    drawOutlined(p, wedge, pal::kCheese, 2.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(pal::CheeseHole);
+    p.setBrush(pal::kCheeseHole);
     p.drawEllipse(QPointF(122, 63), 2.2, 2.0);
     p.drawEllipse(QPointF(128, 62), 1.5, 1.4);
-    p.setPen(QPen(pal::CheeseRind, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::kCheeseRind, 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(118.5, 58.5), QPointF(134.5, 61.5));
 }
 
 }  // namespace
 
-void DrawMouse(QPainter& p, const MousePose& pose)
+void drawMouse(QPainter& p, const MousePose& pose)
 {
     p.save();
     if (pose.facingLeft) {
-        p.translate(MouseFrame.width(), 0);
+        p.translate(kMouseFrame.width(), 0);
         p.scale(-1, 1);
     }
     const double bob = pose.feetTogether ? 1.0 : 0.0;  // the body dips as the feet come together
@@ -58,9 +59,9 @@ void DrawMouse(QPainter& p, const MousePose& pose)
     else
         tail.cubicTo(30, 86, 16, 52, 4, 60);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::Ink, 4.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::kInk, 4.2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
-    p.setPen(QPen(pal::MouseTail, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::kMouseTail, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
 
     // Feet: three pink ovals, apart while striding, close together in the second step. The far
@@ -72,76 +73,76 @@ void DrawMouse(QPainter& p, const MousePose& pose)
     const Foot together[] = {{82, 79.5}, {70, 79}, {100, 79}};
     const Foot* feet = pose.feetTogether ? together : apart;
     auto foot = [&](const Foot& f) {
-        Outlined(p, Ellipse(QPointF(f.x, f.y), 9, 4.6), pal::MouseFoot, 2.0);
+        drawOutlined(p, ellipse(QPointF(f.x, f.y), 9, 4.6), pal::kMouseFoot, 2.0);
     };
     foot(feet[0]);
 
     // Back ear, then body and head.
     const QPointF backEar(86, 34 + bob);
-    Outlined(p, Ellipse(backEar, 12.5, 12.5), pal::MouseShade, 2.4);
+    drawOutlined(p, ellipse(backEar, 12.5, 12.5), pal::kMouseShade, 2.4);
     p.setPen(Qt::NoPen);
-    p.setBrush(pal::MouseEar);
+    p.setBrush(pal::kMouseEar);
     p.drawEllipse(backEar + QPointF(-1, 1), 7, 7);
 
-    QPainterPath body = Ellipse(QPointF(80, 57 + bob), 37, 23);
+    QPainterPath body = ellipse(QPointF(80, 57 + bob), 37, 23);
     QLinearGradient fur(0, 34 + bob, 0, 80 + bob);
-    fur.setColorAt(0, pal::MouseLight);
-    fur.setColorAt(0.35, pal::MouseFur);
-    fur.setColorAt(1, pal::MouseShade);
-    Outlined(p, body, fur, 2.6);
+    fur.setColorAt(0, pal::kMouseLight);
+    fur.setColorAt(0.35, pal::kMouseFur);
+    fur.setColorAt(1, pal::kMouseShade);
+    drawOutlined(p, body, fur, 2.6);
     p.save();
     p.setClipPath(body);
     p.setPen(Qt::NoPen);
-    p.setBrush(pal::MouseLight);
+    p.setBrush(pal::kMouseLight);
     p.drawEllipse(QPointF(88, 76 + bob), 26, 9);  // pale belly
     p.restore();
     foot(feet[1]);
     foot(feet[2]);
 
-    QPainterPath head = Ellipse(QPointF(109, 50 + bob), 20, 17.5);
-    head = head.united(Ellipse(QPointF(125, 53.5 + bob), 13.5, 9));
+    QPainterPath head = ellipse(QPointF(109, 50 + bob), 20, 17.5);
+    head = head.united(ellipse(QPointF(125, 53.5 + bob), 13.5, 9));
     QLinearGradient headFur(0, 32 + bob, 0, 66 + bob);
-    headFur.setColorAt(0, pal::MouseLight);
-    headFur.setColorAt(0.45, pal::MouseFur);
-    headFur.setColorAt(1, pal::MouseShade);
-    Outlined(p, head, headFur, 2.6);
+    headFur.setColorAt(0, pal::kMouseLight);
+    headFur.setColorAt(0.45, pal::kMouseFur);
+    headFur.setColorAt(1, pal::kMouseShade);
+    drawOutlined(p, head, headFur, 2.6);
 
     // Front ear, big and round, pink inside.
     const QPointF ear(99, 31.5 + bob);
-    Outlined(p, Ellipse(ear, 14.5, 14.5), pal::MouseFur, 2.6);
+    drawOutlined(p, ellipse(ear, 14.5, 14.5), pal::kMouseFur, 2.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(pal::MouseEar);
+    p.setBrush(pal::kMouseEar);
     p.drawEllipse(ear + QPointF(0, 1), 9, 9);
 
     // Eye: pink, or yellow with a blue pupil in the hover look, and a glint.
     const QPointF eye(119.5, 46 + bob);
-    Outlined(p, Ellipse(eye, 4.6, 5.6), pose.yellowEyes ? pal::YellowEye : pal::MouseEye, 1.6);
+    drawOutlined(p, ellipse(eye, 4.6, 5.6), pose.yellowEyes ? pal::kYellowEye : pal::kMouseEye, 1.6);
     p.setPen(Qt::NoPen);
     if (pose.yellowEyes) {
-        p.setBrush(pal::BlueEye);
+        p.setBrush(pal::kBlueEye);
         p.drawEllipse(eye + QPointF(0.8, 0.6), 2.3, 3.0);
     }
-    p.setBrush(pal::Glint);
+    p.setBrush(pal::kGlint);
     p.drawEllipse(eye + QPointF(-1.4, -2.0), 1.4, 1.4);
 
     // Whiskers, kept behind the nose so the nose stays the front-most point.
-    p.setPen(QPen(pal::Whisker, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::kWhisker, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(127, 52 + bob), QPointF(134, 42 + bob));
     p.drawLine(QPointF(126, 55 + bob), QPointF(133, 66 + bob));
     p.drawLine(QPointF(124, 56 + bob), QPointF(125, 68 + bob));
 
     if (pose.carriesCheese)
-        DrawWedge(p);
+        drawWedge(p);
 
     // Red nose at the tip of the snout.
-    Outlined(p, Ellipse(QPointF(137.5, 51 + bob), 4.2, 4.0), pal::Nose, 1.6);
+    drawOutlined(p, ellipse(QPointF(137.5, 51 + bob), 4.2, 4.0), pal::kNose, 1.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(pal::Glint);
+    p.setBrush(pal::kGlint);
     p.drawEllipse(QPointF(136.3, 49.6 + bob), 1.2, 1.0);
     p.restore();
 }
 
-std::vector<QImage> MouseFrames()
+std::vector<QImage> mouseFrames()
 {
     struct Frame {
         MousePose pose;
@@ -155,25 +156,15 @@ std::vector<QImage> MouseFrames()
     };
     std::vector<QImage> out;
     for (const Frame& f : frames) {
-        const Drawing draw = [pose = f.pose](QPainter& p) { DrawMouse(p, pose); };
-        const QTransform fit = FitFigure(MouseFrame, pal::MouseKey, draw, f.extent);
-        out.push_back(RenderFigure(MouseFrame, pal::MouseKey, fit, draw));
+        const Drawing draw = [pose = f.pose](QPainter& p) { drawMouse(p, pose); };
+        const QTransform fit = fitFigure(kMouseFrame, pal::kMouseKey, draw, f.extent);
+        out.push_back(renderFigure(kMouseFrame, pal::kMouseKey, fit, draw));
     }
     // The caught mouse: nothing but background.
-    QImage gone(MouseFrame, QImage::Format_RGB32);
-    gone.fill(pal::MouseKey);
+    QImage gone(kMouseFrame, QImage::Format_RGB32);
+    gone.fill(pal::kMouseKey);
     out.push_back(gone);
     return out;
-}
-
-QImage Strip(const std::vector<QImage>& frames)
-{
-    const QSize f = frames.front().size();
-    QImage strip(f.width() * int(frames.size()), f.height(), QImage::Format_RGB32);
-    QPainter p(&strip);
-    for (size_t i = 0; i < frames.size(); ++i)
-        p.drawImage(int(i) * f.width(), 0, frames[i]);
-    return strip;
 }
 
 }  // namespace artgen

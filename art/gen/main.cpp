@@ -3,17 +3,31 @@
 // PICTURE_DIR receives the pictures the game compiles in; ICON_DIR is a hicolor icon theme
 // folder that receives the desktop icon in every size and as a scalable drawing.
 
-#include "Pictures.h"
+#include "art/gen/Artwork.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
+#include <cstddef>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
-void Write(const QImage& image, const QString& path)
+// The frames of a sheet side by side in one strip, as the sheets are stored.
+QImage strip(const std::vector<QImage>& frames)
+{
+    const QSize frame = frames.front().size();
+    QImage out(frame.width() * static_cast<int>(frames.size()), frame.height(), QImage::Format_RGB32);
+    QPainter p(&out);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        p.drawImage(static_cast<int>(i) * frame.width(), 0, frames[i]);
+    return out;
+}
+
+void writePicture(const QImage& image, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, "png");
@@ -22,12 +36,12 @@ void Write(const QImage& image, const QString& path)
                                  + writer.errorString().toStdString());
 }
 
-void WriteText(const std::string& text, const QString& path)
+void writeText(const std::string& text, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || f.write(text.data(), qint64(text.size())) != qint64(text.size()))
+    const auto size = static_cast<qint64>(text.size());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.data(), size) != size)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
@@ -42,20 +56,20 @@ int main(int argc, char** argv)
     const QString pictures = QString::fromLocal8Bit(argv[1]);
     const QString icons = QString::fromLocal8Bit(argv[2]);
     try {
-        Write(artgen::Hut(), pictures + "/IZBA.png");
+        writePicture(artgen::hut(), pictures + "/IZBA.png");
         for (const char* name : {"M1", "M2", "N1", "N2"})
-            Write(artgen::Credit(name), pictures + "/" + name + ".png");
-        Write(artgen::Strip(artgen::MouseFrames()), pictures + "/ImageList1.png");
-        Write(artgen::Strip(artgen::CheeseFrames()), pictures + "/ImageList2.png");
-        Write(artgen::Strip(artgen::CatFrames()), pictures + "/ImageList3.png");
-        Write(artgen::IconImage(48, true), pictures + "/MAINICON.png");
+            writePicture(artgen::credit(name), pictures + "/" + name + ".png");
+        writePicture(strip(artgen::mouseFrames()), pictures + "/mouse.png");
+        writePicture(strip(artgen::cheeseFrames()), pictures + "/cheese.png");
+        writePicture(strip(artgen::catFrames()), pictures + "/cat.png");
+        writePicture(artgen::iconImage(48, true), pictures + "/MAINICON.png");
         for (int size : {16, 22, 24, 32, 64, 128, 256}) {
-            const QImage icon = artgen::IconImage(size, false);
-            Write(icon, pictures + QStringLiteral("/icon-%1.png").arg(size));
-            Write(icon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(size));
+            const QImage icon = artgen::iconImage(size, false);
+            writePicture(icon, pictures + QStringLiteral("/icon-%1.png").arg(size));
+            writePicture(icon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(size));
         }
-        Write(artgen::IconImage(48, true), icons + "/48x48/apps/syrokot.png");
-        WriteText(artgen::IconSvg(), icons + "/scalable/apps/syrokot.svg");
+        writePicture(artgen::iconImage(48, true), icons + "/48x48/apps/syrokot.png");
+        writeText(artgen::iconSvg(), icons + "/scalable/apps/syrokot.svg");
     } catch (const std::exception& e) {
         std::cerr << "syrokot-artgen: " << e.what() << '\n';
         return 1;

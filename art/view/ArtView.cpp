@@ -1,63 +1,105 @@
-// syrokot-artview: looks at the game's pictures through the catalogue, as the game finds them.
+// syrokot-artview: looks at the game's pictures through art::Pictures, as the game finds them.
 //   syrokot-artview export DIR    every picture, every frame and the icon as PNG files
 //   syrokot-artview preview DIR   the scene as the window shows it, and strips of every frame
 
-#include "Catalogue.h"
-#include "Fonts.h"
+#include "art/Fonts.h"
+#include "art/Pictures.h"
+#include "core/Choreography.h"
+#include "core/Layout.h"
+#include "core/Text.h"
 
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
+
+namespace layout = core::layout;
 
 struct SheetName {
     art::Sheet sheet;
     const char* name;
 };
-constexpr SheetName Sheets[] = {{art::Sheet::ImageList1, "ImageList1"},
-                                {art::Sheet::ImageList2, "ImageList2"},
-                                {art::Sheet::ImageList3, "ImageList3"}};
-constexpr const char* Pictures[] = {"IZBA", "M1", "M2", "N1", "N2"};
+constexpr std::array<SheetName, 3> kSheets{{
+    {art::Sheet::Mouse, "mouse"},
+    {art::Sheet::Cheese, "cheese"},
+    {art::Sheet::Cat, "cat"},
+}};
+constexpr std::array<const char*, 5> kPictureNames{"IZBA", "M1", "M2", "N1", "N2"};
 
-void Save(const QImage& image, const QDir& dir, const QString& file)
+// What lies beyond the window's outline in the preview: a dark desktop.
+const QColor kDesktop(46, 58, 80);
+// The letter keyboard's face.
+const QColor kKeyboardFace(255, 255, 215);
+// A patch of the hut's logs that the keyed frames are shown over.
+constexpr QPoint kLogSample(330, 380);
+
+QRect toQRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+QPoint toQPoint(const layout::Point& p) { return QPoint(p.x, p.y); }
+
+// Packed as the outline rule reads a colour: red + 256 green + 65536 blue.
+bool cutByOutline(QRgb c)
+{
+    const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+    return std::abs(packed - layout::kOutlineKeyColour) <= layout::kOutlineTolerance;
+}
+
+// The 33 letters of the keyboard, in its order.
+QString keyboardLetters()
+{
+    const std::string_view cp1251(reinterpret_cast<const char*>(layout::kLetters.data()), layout::kLetters.size());
+    return QString::fromStdString(core::cp1251ToUtf8(cp1251));
+}
+
+// Where the mouse stands at the end of its run towards the cheese.
+int mouseRunEnd()
+{
+    return core::mouseRunOut(layout::kMouseHome.x, 0).back().left;
+}
+
+void saveImage(const QImage& image, const QDir& dir, const QString& file)
 {
     if (!image.save(dir.filePath(file), "PNG"))
         throw std::runtime_error("cannot write " + dir.filePath(file).toStdString());
 }
 
-void Export(const QDir& dir)
+void exportPictures(art::Pictures& pictures, const QDir& dir)
 {
-    for (const char* name : Pictures)
-        Save(art::LoadPicture(name), dir, QStringLiteral("%1.png").arg(name));
-    for (const SheetName& s : Sheets)
-        for (int n = 0; n < art::FrameCount(s.sheet); ++n)
-            Save(art::Frame(s.sheet, n), dir, QStringLiteral("%1-%2.png").arg(s.name).arg(n));
-    const QIcon icon = art::AppIcon();
+    for (const char* name : kPictureNames)
+        saveImage(pictures.picture(name), dir, QStringLiteral("%1.png").arg(QLatin1String(name)));
+    for (const SheetName& s : kSheets)
+        for (int n = 0; n < art::frameCount(s.sheet); ++n)
+            saveImage(pictures.frame(s.sheet, n), dir, QStringLiteral("%1-%2.png").arg(QLatin1String(s.name)).arg(n));
+    const QIcon icon = art::appIcon();
     for (const QSize& size : icon.availableSizes())
-        Save(icon.pixmap(size).toImage(), dir, QStringLiteral("MAINICON-%1.png").arg(size.width()));
+        saveImage(icon.pixmap(size).toImage(), dir, QStringLiteral("MAINICON-%1.png").arg(size.width()));
 }
 
-// What the window shows: the hut where the outline keeps it, the desktop where it cuts.
+// The frames the figures show in one scene.
 struct Figures {
     int cat, mouse, cheese;
     int mouseLeft;
     bool secondMouse;  // the mouse also at the far end of its run
 };
 
-QImage Scene(const Figures& f)
+// What the window shows: the hut where the outline keeps it, the desktop where it cuts.
+QImage scene(art::Pictures& pictures, const Figures& f)
 {
-    const QImage& hut = art::LoadPicture("IZBA");
-    QImage window(840, 652, QImage::Format_RGB32);
+    const QImage& hut = pictures.picture("IZBA");
+    QImage window(layout::kWindowWidth, layout::kWindowHeight, QImage::Format_RGB32);
     for (int y = 0; y < window.height(); ++y)
         for (int x = 0; x < window.width(); ++x) {
             const QRgb c = hut.pixel(x, y);
-            const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
-            const bool cut = std::abs(packed - 0xFFFFFF) <= 100;
-            window.setPixel(x, y, cut ? qRgb(46, 58, 80) : c);
+            window.setPixel(x, y, cutByOutline(c) ? kDesktop.rgb() : c);
         }
     QPainter p(&window);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -69,65 +111,65 @@ QImage Scene(const Figures& f)
         p.setPen(c);
         p.drawText(r, Qt::AlignCenter, s);
     };
-    text(QRect(248, 216, 481, 57), QStringLiteral("К _ _ _ _ _ А"), "Times New Roman", 27, Qt::yellow);
-    text(QRect(510, 60, 41, 41), QStringLiteral("?"), "MS Sans Serif", 32, Qt::red);
-    text(QRect(217, 605, 510, 30), QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"), "Times New Roman", 19, Qt::yellow);
-    p.drawImage(300, 270, art::KeyedFrame(art::Sheet::ImageList3, f.cat));
-    p.drawImage(f.mouseLeft, 370, art::KeyedFrame(art::Sheet::ImageList1, f.mouse));
+    text(toQRect(layout::kWordLabel), QStringLiteral("К _ _ _ _ _ А"), "Times New Roman", 27, Qt::yellow);
+    text(toQRect(layout::kHelpButton), QStringLiteral("?"), "MS Sans Serif", 32, Qt::red);
+    text(toQRect(layout::kNewWordButton), QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"), "Times New Roman", 19, Qt::yellow);
+    p.drawImage(toQPoint(layout::kCatHome), pictures.keyedFrame(art::Sheet::Cat, f.cat));
+    p.drawImage(f.mouseLeft, layout::kMouseHome.y, pictures.keyedFrame(art::Sheet::Mouse, f.mouse));
     if (f.secondMouse)
-        p.drawImage(486, 370, art::KeyedFrame(art::Sheet::ImageList1, 1));
-    p.drawImage(620, 390, art::KeyedFrame(art::Sheet::ImageList2, f.cheese));
+        p.drawImage(mouseRunEnd(), layout::kMouseHome.y, pictures.keyedFrame(art::Sheet::Mouse, 1));
+    p.drawImage(toQPoint(layout::kCheeseHome), pictures.keyedFrame(art::Sheet::Cheese, f.cheese));
     // The letter keyboard, a panel over the sprites.
-    p.fillRect(QRect(215, 460, 510, 143), QColor(255, 255, 215));
+    const QRect keyboard = toQRect(layout::kKeyboard);
+    p.fillRect(keyboard, kKeyboardFace);
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(QRect(215, 460, 509, 142));
-    const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    const int lefts[] = {5, 50, 95, 140, 185, 232, 280, 325, 370, 415, 460};
-    const int tops[] = {5, 48, 95};
-    for (int i = 0; i < 33; ++i)
-        text(QRect(215 + lefts[i % 11], 460 + tops[i / 11], 40, 40), letters.mid(i, 1), "MS Sans Serif",
-             19, QColor(0, 0, 128));
+    p.drawRect(keyboard.adjusted(0, 0, -1, -1));
+    const QString letters = keyboardLetters();
+    for (int i = 0; i < static_cast<int>(letters.size()); ++i)
+        text(toQRect(layout::letterKey(i)).translated(keyboard.topLeft()), letters.mid(i, 1), "MS Sans Serif", 19,
+             QColor(0, 0, 128));
     return window;
 }
 
 // Every frame of every sheet: as drawn on its key colour, and keyed over the hut's logs.
-QImage Sheets_()
+QImage sheetStrips(art::Pictures& pictures)
 {
-    const QImage& hut = art::LoadPicture("IZBA");
+    const QImage& hut = pictures.picture("IZBA");
     int width = 0, height = 0;
-    for (const SheetName& s : Sheets) {
-        const QSize f = art::FrameSize(s.sheet);
-        width = std::max(width, (f.width() + 6) * art::FrameCount(s.sheet));
+    for (const SheetName& s : kSheets) {
+        const QSize f = art::frameSize(s.sheet);
+        width = std::max(width, (f.width() + 6) * art::frameCount(s.sheet));
         height += 2 * (f.height() + 6);
     }
     QImage out(width + 6, height + 6, QImage::Format_RGB32);
-    out.fill(QColor(46, 58, 80));
+    out.fill(kDesktop);
     QPainter p(&out);
     int y = 6;
-    for (const SheetName& s : Sheets) {
-        const QSize f = art::FrameSize(s.sheet);
-        for (int n = 0; n < art::FrameCount(s.sheet); ++n) {
+    for (const SheetName& s : kSheets) {
+        const QSize f = art::frameSize(s.sheet);
+        for (int n = 0; n < art::frameCount(s.sheet); ++n) {
             const int x = 6 + n * (f.width() + 6);
-            p.drawImage(x, y, art::Frame(s.sheet, n));
-            p.drawImage(QPoint(x, y + f.height() + 6), hut, QRect(QPoint(330, 380), f));
-            p.drawImage(x, y + f.height() + 6, art::KeyedFrame(s.sheet, n));
+            p.drawImage(x, y, pictures.frame(s.sheet, n));
+            p.drawImage(QPoint(x, y + f.height() + 6), hut, QRect(kLogSample, f));
+            p.drawImage(x, y + f.height() + 6, pictures.keyedFrame(s.sheet, n));
         }
         y += 2 * (f.height() + 6);
     }
     return out;
 }
 
-QImage Credits()
+// The credit pictures, normal and hover, and the icon in its common sizes.
+QImage creditsStrip(art::Pictures& pictures)
 {
     QImage out(4 * 156 + 6 + 300, 112, QImage::Format_RGB32);
     out.fill(QColor(240, 240, 240));
     QPainter p(&out);
     int x = 6;
     for (const char* name : {"M1", "M2", "N1", "N2"}) {
-        p.drawImage(x, 6, art::LoadPicture(name));
+        p.drawImage(x, 6, pictures.picture(name));
         x += 156;
     }
-    const QIcon icon = art::AppIcon();
+    const QIcon icon = art::appIcon();
     for (int size : {16, 24, 32, 48, 64}) {
         p.drawPixmap(x, 6, icon.pixmap(size, size));
         x += size + 8;
@@ -135,13 +177,15 @@ QImage Credits()
     return out;
 }
 
-void Preview(const QDir& dir)
+void writePreview(art::Pictures& pictures, const QDir& dir)
 {
-    Save(Scene({0, 0, 0, 200, true}), dir, QStringLiteral("scene.png"));
-    Save(Scene({4, 4, 5, 200, false}), dir, QStringLiteral("scene-caught.png"));
-    Save(Scene({3, 2, 10, 486, false}), dir, QStringLiteral("scene-won.png"));
-    Save(Sheets_(), dir, QStringLiteral("sheets.png"));
-    Save(Credits(), dir, QStringLiteral("credits.png"));
+    const int home = layout::kMouseHome.x;
+    saveImage(scene(pictures, {0, 0, 0, home, true}), dir, QStringLiteral("scene.png"));
+    saveImage(scene(pictures, {4, core::kMouseCaughtFrame, 5, home, false}), dir, QStringLiteral("scene-caught.png"));
+    saveImage(scene(pictures, {3, core::kMouseWinFrame, core::kCheeseCrumbsFrame, mouseRunEnd(), false}), dir,
+              QStringLiteral("scene-won.png"));
+    saveImage(sheetStrips(pictures), dir, QStringLiteral("sheets.png"));
+    saveImage(creditsStrip(pictures), dir, QStringLiteral("credits.png"));
 }
 
 }  // namespace
@@ -154,15 +198,16 @@ int main(int argc, char** argv)
         std::cerr << "usage: syrokot-artview export|preview DIR\n";
         return 2;
     }
-    art::InstallFontSubstitutions();
+    art::installFontSubstitutions();
     try {
+        art::Pictures pictures;
         QDir dir(args[2]);
         if (!dir.mkpath(QStringLiteral(".")))
             throw std::runtime_error("cannot create " + args[2].toStdString());
         if (args[1] == "export")
-            Export(dir);
+            exportPictures(pictures, dir);
         else
-            Preview(dir);
+            writePreview(pictures, dir);
         std::cout << "wrote " << dir.absolutePath().toStdString() << '\n';
     } catch (const std::exception& e) {
         std::cerr << "syrokot-artview: " << e.what() << '\n';

@@ -339,7 +339,7 @@ private slots:
     void failingFrameShowsItsBoxAndEndsTheGame() {
         WindowFixture game("КОТ");
         Sprite* cheese = game.parts->cheese;
-        cheese->setFrameSource([](int) -> const QImage& { throw art::ResourceError("ImageList2"); });
+        cheese->setFrameSource([](int) -> const QImage& { throw art::ResourceError("cheese"); });
         const int rc = runUntilQuit([cheese] { cheese->setFrame(1); }, 5);
         QCOMPARE(rc, 0);
         QCOMPARE(game.boxes.size(), std::size_t{1});

@@ -1,9 +1,11 @@
-// Loads every picture through the catalogue, linked as a separate program would link it, and
+// Loads every picture through art::Pictures, linked as a separate program would link it, and
 // checks what the game's windows rely on: sizes, depths, frames, the colour keys, where each
 // figure lies, and the outline and layout of the hut.
 
-#include "Catalogue.h"
-#include "Fonts.h"
+#include "art/Fonts.h"
+#include "art/Pictures.h"
+#include "core/Choreography.h"
+#include "core/Layout.h"
 
 #include <QFile>
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -22,25 +25,42 @@ Q_DECLARE_METATYPE(art::Sheet)
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Halo = qRgb(192, 192, 192);
-const QRgb Wall = qRgb(160, 128, 64);
-const QRgb MouseAndCatGround = qRgb(255, 255, 214);
-const QRgb CheeseGround = qRgb(255, 255, 132);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kHalo = qRgb(192, 192, 192);
+const QRgb kWall = qRgb(160, 128, 64);
+const QRgb kMouseAndCatGround = qRgb(255, 255, 214);
+const QRgb kCheeseGround = qRgb(255, 255, 132);
 
-QRgb Background(Sheet s)
+QRgb background(Sheet s)
 {
-    return s == Sheet::ImageList2 ? CheeseGround : MouseAndCatGround;
+    return s == Sheet::Cheese ? kCheeseGround : kMouseAndCatGround;
 }
 
-// The window outline's rule: a pixel is cut away when its packed value lies within 100 of white.
-bool Cut(QRgb c)
+// The window outline's rule: a pixel is cut away when its packed value (r + 256 g + 65536 b)
+// lies within the tolerance of the key colour.
+bool cutByOutline(QRgb c)
 {
     const long packed = qRed(c) + 256L * qGreen(c) + 65536L * qBlue(c);
-    return std::labs(packed - 0xFFFFFFL) <= 100;
+    return std::labs(packed - core::layout::kOutlineKeyColour) <= core::layout::kOutlineTolerance;
 }
 
-std::optional<QRect> FigureExtent(const QImage& frame)
+QRect toQRect(const core::layout::Rect& r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+std::size_t pixelCount(int w, int h)
+{
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+}
+
+// Where pixel (x, y) of a picture `w` pixels wide sits in a row-by-row array of its pixels.
+std::size_t pixelIndex(int w, int x, int y)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+}
+
+std::optional<QRect> figureExtent(const QImage& frame)
 {
     const QRgb key = frame.pixel(0, frame.height() - 1);
     std::optional<QRect> r;
@@ -52,47 +72,47 @@ std::optional<QRect> FigureExtent(const QImage& frame)
 }
 
 // Pixels lying within `radius` (Euclidean) of a marked pixel.
-std::vector<bool> Within(const std::vector<bool>& marked, int w, int h, int radius)
+std::vector<bool> within(const std::vector<bool>& marked, int w, int h, int radius)
 {
-    std::vector<int> across(size_t(w) * h, 1 << 14);
+    const auto at = [w](int x, int y) { return pixelIndex(w, x, y); };
+    std::vector<int> across(pixelCount(w, h), 1 << 14);
     for (int y = 0; y < h; ++y) {
         int last = -(1 << 14);
         for (int x = 0; x < w; ++x) {
-            if (marked[size_t(y) * w + x])
+            if (marked[at(x, y)])
                 last = x;
-            across[size_t(y) * w + x] = x - last;
+            across[at(x, y)] = x - last;
         }
         last = 1 << 15;
         for (int x = w - 1; x >= 0; --x) {
-            if (marked[size_t(y) * w + x])
+            if (marked[at(x, y)])
                 last = x;
-            across[size_t(y) * w + x] = std::min({across[size_t(y) * w + x], last - x, 1 << 14});
+            across[at(x, y)] = std::min({across[at(x, y)], last - x, 1 << 14});
         }
     }
-    std::vector<bool> near(size_t(w) * h, false);
+    std::vector<bool> near(pixelCount(w, h), false);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int dy = -radius; dy <= radius && !near[size_t(y) * w + x]; ++dy) {
+            for (int dy = -radius; dy <= radius && !near[at(x, y)]; ++dy) {
                 const int yy = y + dy;
                 if (yy >= 0 && yy < h)
-                    near[size_t(y) * w + x] =
-                        across[size_t(yy) * w + x] * across[size_t(yy) * w + x] + dy * dy <= radius * radius;
+                    near[at(x, y)] = across[at(x, yy)] * across[at(x, yy)] + dy * dy <= radius * radius;
             }
     return near;
 }
 
-int CutPixels(const QImage& img, QRect r)
+int cutPixels(const QImage& img, QRect r)
 {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            n += Cut(img.pixel(x, y)) ? 1 : 0;
+            n += cutByOutline(img.pixel(x, y)) ? 1 : 0;
     return n;
 }
 
 }  // namespace
 
-class CatalogueTest : public QObject {
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -111,13 +131,16 @@ private slots:
     void hutHasAGreyRimOfItsWidth();
     void hutCarriesTheWindowLayout_data();
     void hutCarriesTheWindowLayout();
-    void labelAtItsDesignedPlaceReachesTheWhite();
+    void outlineFollowsTheRightRoofSlope();
     void creditPicturesAreOnWhite();
     void iconInEverySize();
     void fontsAreSubstituted();
+
+private:
+    art::Pictures pictures_;
 };
 
-void CatalogueTest::singlePictures_data()
+void PicturesTest::singlePictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -126,11 +149,11 @@ void CatalogueTest::singlePictures_data()
         QTest::newRow(n) << n << QSize(150, 100);
 }
 
-void CatalogueTest::singlePictures()
+void PicturesTest::singlePictures()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QImage& img = art::LoadPicture(name.toStdString());
+    const QImage& img = pictures_.picture(name.toStdString());
     QCOMPARE(img.size(), size);
     QCOMPARE(img.format(), QImage::Format_Indexed8);
     QCOMPARE(img.colorCount(), 256);
@@ -138,31 +161,32 @@ void CatalogueTest::singlePictures()
         QCOMPARE(qAlpha(c), 255);  // drawn opaque, nothing in the palette is see-through
 }
 
-void CatalogueTest::sheets_data()
+void PicturesTest::sheets_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("mouse") << Sheet::ImageList1 << 5 << QSize(159, 99);
-    QTest::newRow("cheese") << Sheet::ImageList2 << 11 << QSize(68, 63);
-    QTest::newRow("cat") << Sheet::ImageList3 << 5 << QSize(250, 130);
+    QTest::addColumn<QString>("stored");  // the strip's name among the compiled pictures
+    QTest::newRow("mouse") << Sheet::Mouse << 5 << QSize(159, 99) << "mouse";
+    QTest::newRow("cheese") << Sheet::Cheese << 11 << QSize(68, 63) << "cheese";
+    QTest::newRow("cat") << Sheet::Cat << 5 << QSize(250, 130) << "cat";
 }
 
-void CatalogueTest::sheets()
+void PicturesTest::sheets()
 {
     QFETCH(Sheet, sheet);
     QFETCH(int, frames);
     QFETCH(QSize, size);
-    QCOMPARE(art::FrameCount(sheet), frames);
-    QCOMPARE(art::FrameSize(sheet), size);
+    QFETCH(QString, stored);
+    QCOMPARE(art::frameCount(sheet), frames);
+    QCOMPARE(art::frameSize(sheet), size);
     // Stored in true colour without alpha, all frames side by side.
-    const char* stored[] = {"ImageList1", "ImageList2", "ImageList3"};
-    QImageReader reader(QStringLiteral(":/art/%1.png").arg(stored[int(sheet)]));
+    QImageReader reader(QStringLiteral(":/art/%1.png").arg(stored));
     QCOMPARE(reader.imageFormat(), QImage::Format_RGB32);
     QCOMPARE(reader.size(), QSize(size.width() * frames, size.height()));
-    const QRgb ground = Background(sheet);
+    const QRgb ground = background(sheet);
     for (int n = 0; n < frames; ++n) {
-        const QImage& f = art::Frame(sheet, n);
+        const QImage& f = pictures_.frame(sheet, n);
         QCOMPARE(f.size(), size);
         QVERIFY(!f.hasAlphaChannel());
         QCOMPARE(f.depth(), 32);
@@ -173,7 +197,7 @@ void CatalogueTest::sheets()
     }
 }
 
-void CatalogueTest::figureExtents_data()
+void PicturesTest::figureExtents_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("frame");
@@ -181,44 +205,44 @@ void CatalogueTest::figureExtents_data()
     auto row = [](const char* name, Sheet s, int n, int l, int t, int r, int b) {
         QTest::newRow(name) << s << n << QRect(QPoint(l, t), QPoint(r, b));
     };
-    row("mouse 0", Sheet::ImageList1, 0, 2, 16, 141, 86);
-    row("mouse 1", Sheet::ImageList1, 1, 2, 17, 140, 84);
-    row("mouse 2", Sheet::ImageList1, 2, 17, 17, 157, 86);
-    row("mouse 3", Sheet::ImageList1, 3, 17, 17, 156, 84);
-    QTest::newRow("mouse 4") << Sheet::ImageList1 << 4 << QRect();
-    row("cheese 0", Sheet::ImageList2, 0, 0, 2, 66, 60);
-    row("cheese 1", Sheet::ImageList2, 1, 1, 2, 66, 58);
-    row("cheese 2", Sheet::ImageList2, 2, 1, 2, 66, 58);
-    row("cheese 3", Sheet::ImageList2, 3, 4, 3, 66, 58);
-    row("cheese 4", Sheet::ImageList2, 4, 9, 2, 66, 58);
-    row("cheese 5", Sheet::ImageList2, 5, 15, 2, 66, 58);
-    row("cheese 6", Sheet::ImageList2, 6, 16, 7, 66, 58);
-    row("cheese 7", Sheet::ImageList2, 7, 17, 7, 66, 57);
-    row("cheese 8", Sheet::ImageList2, 8, 29, 7, 66, 52);
-    row("cheese 9", Sheet::ImageList2, 9, 38, 24, 66, 51);
-    row("cheese 10", Sheet::ImageList2, 10, 36, 36, 55, 46);
+    row("mouse 0", Sheet::Mouse, 0, 2, 16, 141, 86);
+    row("mouse 1", Sheet::Mouse, 1, 2, 17, 140, 84);
+    row("mouse 2", Sheet::Mouse, 2, 17, 17, 157, 86);
+    row("mouse 3", Sheet::Mouse, 3, 17, 17, 156, 84);
+    QTest::newRow("mouse 4") << Sheet::Mouse << 4 << QRect();
+    row("cheese 0", Sheet::Cheese, 0, 0, 2, 66, 60);
+    row("cheese 1", Sheet::Cheese, 1, 1, 2, 66, 58);
+    row("cheese 2", Sheet::Cheese, 2, 1, 2, 66, 58);
+    row("cheese 3", Sheet::Cheese, 3, 4, 3, 66, 58);
+    row("cheese 4", Sheet::Cheese, 4, 9, 2, 66, 58);
+    row("cheese 5", Sheet::Cheese, 5, 15, 2, 66, 58);
+    row("cheese 6", Sheet::Cheese, 6, 16, 7, 66, 58);
+    row("cheese 7", Sheet::Cheese, 7, 17, 7, 66, 57);
+    row("cheese 8", Sheet::Cheese, 8, 29, 7, 66, 52);
+    row("cheese 9", Sheet::Cheese, 9, 38, 24, 66, 51);
+    row("cheese 10", Sheet::Cheese, 10, 36, 36, 55, 46);
     for (int n = 0; n < 5; ++n)
-        row(qPrintable(QStringLiteral("cat %1").arg(n)), Sheet::ImageList3, n, 2, 0, 248, 129);
+        row(qPrintable(QStringLiteral("cat %1").arg(n)), Sheet::Cat, n, 2, 0, 248, 129);
 }
 
-void CatalogueTest::figureExtents()
+void PicturesTest::figureExtents()
 {
     QFETCH(Sheet, sheet);
     QFETCH(int, frame);
     QFETCH(QRect, extent);
-    const std::optional<QRect> got = FigureExtent(art::Frame(sheet, frame));
+    const std::optional<QRect> got = figureExtent(pictures_.frame(sheet, frame));
     if (extent.isNull())
         QVERIFY2(!got, "the frame should be background only");
     else
         QCOMPARE(got.value_or(QRect()), extent);
 }
 
-void CatalogueTest::catChangesOnlyItsEyes()
+void PicturesTest::catChangesOnlyItsEyes()
 {
     const QRect eyes(QPoint(24, 22), QPoint(96, 48));
-    const QImage& asleep = art::Frame(Sheet::ImageList3, 0);
+    const QImage& asleep = pictures_.frame(Sheet::Cat, 0);
     for (int n = 1; n <= 3; ++n) {
-        const QImage& f = art::Frame(Sheet::ImageList3, n);
+        const QImage& f = pictures_.frame(Sheet::Cat, n);
         int changedInEyes = 0;
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x) {
@@ -230,7 +254,7 @@ void CatalogueTest::catChangesOnlyItsEyes()
         QVERIFY(changedInEyes > 50);
     }
     // The catch: same cat with the grey mouse under its chin, so grey fur appears.
-    const QImage& caught = art::Frame(Sheet::ImageList3, 4);
+    const QImage& caught = pictures_.frame(Sheet::Cat, 4);
     int grey = 0;
     for (int y = 80; y < 130; ++y)
         for (int x = 20; x < 110; ++x) {
@@ -240,26 +264,26 @@ void CatalogueTest::catChangesOnlyItsEyes()
     QVERIFY2(grey > 100, "the caught mouse should show under the chin");
 }
 
-void CatalogueTest::cheeseIsEatenFromTheLeftInPlace()
+void PicturesTest::cheeseIsEatenFromTheLeftInPlace()
 {
     auto area = [](const QImage& f) {
         int n = 0;
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x)
-                n += f.pixel(x, y) != CheeseGround ? 1 : 0;
+                n += f.pixel(x, y) != kCheeseGround ? 1 : 0;
         return n;
     };
-    const QImage& whole = art::Frame(Sheet::ImageList2, 0);
+    const QImage& whole = pictures_.frame(Sheet::Cheese, 0);
     int lastArea = area(whole) + 1;
     int lastLeft = 0;
     for (int n = 0; n <= 10; ++n) {
-        const QImage& f = art::Frame(Sheet::ImageList2, n);
+        const QImage& f = pictures_.frame(Sheet::Cheese, n);
         const int a = area(f);
         QVERIFY2(a < lastArea, qPrintable(QStringLiteral("frame %1 should hold less cheese").arg(n)));
         lastArea = a;
         if (n == 10)
             break;
-        const QRect e = FigureExtent(f).value();
+        const QRect e = figureExtent(f).value();
         QVERIFY(e.left() >= lastLeft);
         lastLeft = e.left();
         // The right side of the slab stays exactly where it was.
@@ -270,7 +294,7 @@ void CatalogueTest::cheeseIsEatenFromTheLeftInPlace()
     }
 }
 
-void CatalogueTest::keyedFramesHideExactlyTheKey()
+void PicturesTest::keyedFramesHideExactlyTheKey()
 {
     // A small frame: its key, a colour one level off, and the key again inside the figure.
     QImage fixture(3, 2, QImage::Format_RGB32);
@@ -280,7 +304,7 @@ void CatalogueTest::keyedFramesHideExactlyTheKey()
     fixture.setPixel(0, 1, qRgb(255, 255, 214));
     fixture.setPixel(1, 1, qRgb(254, 255, 214));
     fixture.setPixel(2, 1, qRgb(255, 254, 214));
-    const QImage keyed = art::KeyOut(fixture);
+    const QImage keyed = art::keyOut(fixture);
     QCOMPARE(keyed.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(qAlpha(keyed.pixel(0, 1)), 0);
     QCOMPARE(qAlpha(keyed.pixel(1, 0)), 0);
@@ -288,17 +312,17 @@ void CatalogueTest::keyedFramesHideExactlyTheKey()
     QCOMPARE(keyed.pixel(2, 0), qRgb(40, 30, 20));
     QCOMPARE(keyed.pixel(1, 1), qRgb(254, 255, 214));
     QCOMPARE(keyed.pixel(2, 1), qRgb(255, 254, 214));
-    QVERIFY(art::KeyOut(QImage()).isNull());
+    QVERIFY(art::keyOut(QImage()).isNull());
 
-    for (Sheet s : {Sheet::ImageList1, Sheet::ImageList2, Sheet::ImageList3})
-        for (int n = 0; n < art::FrameCount(s); ++n) {
-            const QImage& f = art::Frame(s, n);
-            const QImage& k = art::KeyedFrame(s, n);
+    for (Sheet s : {Sheet::Mouse, Sheet::Cheese, Sheet::Cat})
+        for (int n = 0; n < art::frameCount(s); ++n) {
+            const QImage& f = pictures_.frame(s, n);
+            const QImage& k = pictures_.keyedFrame(s, n);
             QCOMPARE(k.size(), f.size());
             QCOMPARE(k.format(), QImage::Format_ARGB32_Premultiplied);
             for (int y = 0; y < f.height(); ++y)
                 for (int x = 0; x < f.width(); ++x) {
-                    if (f.pixel(x, y) == Background(s))
+                    if (f.pixel(x, y) == background(s))
                         QCOMPARE(k.pixel(x, y), 0u);
                     else
                         QCOMPARE(k.pixel(x, y), f.pixel(x, y));  // opaque, colour untouched
@@ -306,81 +330,83 @@ void CatalogueTest::keyedFramesHideExactlyTheKey()
         }
 }
 
-void CatalogueTest::unknownNamesAndFramesFail()
+void PicturesTest::unknownNamesAndFramesFail()
 {
-    for (const char* name : {"", "izba", "IZBA ", "M3", "ImageList1", "MAINICON", "../IZBA"}) {
+    // Among them the names of a stored strip and of the icon, which are compiled in but are no picture.
+    for (const char* name : {"", "izba", "IZBA ", "M3", "mouse", "MAINICON", "../IZBA"}) {
         try {
-            art::LoadPicture(name);
+            pictures_.picture(name);
             QFAIL(qPrintable(QStringLiteral("no error for \"%1\"").arg(name)));
         } catch (const art::ResourceError& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Resource %1 not found").arg(name));
         }
     }
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, art::Frame(Sheet::ImageList2, 11));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, art::Frame(Sheet::ImageList1, 5));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, art::KeyedFrame(Sheet::ImageList3, 5));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, art::Frame(Sheet::ImageList3, -1));
-    QCOMPARE(art::Frame(Sheet::ImageList2, 10).size(), QSize(68, 63));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, pictures_.frame(Sheet::Cheese, 11));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, pictures_.frame(Sheet::Mouse, 5));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, pictures_.keyedFrame(Sheet::Cat, 5));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, pictures_.frame(Sheet::Cat, -1));
+    QCOMPARE(pictures_.frame(Sheet::Cheese, 10).size(), QSize(68, 63));
 }
 
-void CatalogueTest::picturesAreDecodedOnce()
+void PicturesTest::picturesAreDecodedOnce()
 {
-    const QImage* first = &art::LoadPicture("IZBA");
+    const QImage* first = &pictures_.picture("IZBA");
     const qint64 key = first->cacheKey();
-    QCOMPARE(&art::LoadPicture("IZBA"), first);
-    QCOMPARE(art::LoadPicture("IZBA").cacheKey(), key);
-    QCOMPARE(&art::Frame(Sheet::ImageList1, 2), &art::Frame(Sheet::ImageList1, 2));
-    const QImage* keyed = &art::KeyedFrame(Sheet::ImageList3, 4);
+    QCOMPARE(&pictures_.picture("IZBA"), first);
+    QCOMPARE(pictures_.picture("IZBA").cacheKey(), key);
+    QCOMPARE(&pictures_.frame(Sheet::Mouse, 2), &pictures_.frame(Sheet::Mouse, 2));
+    const QImage* keyed = &pictures_.keyedFrame(Sheet::Cat, 4);
     const qint64 keyedKey = keyed->cacheKey();
-    QCOMPARE(&art::KeyedFrame(Sheet::ImageList3, 4), keyed);
-    QCOMPARE(art::KeyedFrame(Sheet::ImageList3, 4).cacheKey(), keyedKey);
+    QCOMPARE(&pictures_.keyedFrame(Sheet::Cat, 4), keyed);
+    QCOMPARE(pictures_.keyedFrame(Sheet::Cat, 4).cacheKey(), keyedKey);
 }
 
-void CatalogueTest::hutOutlineCutsOnlyTheWhiteGround()
+void PicturesTest::hutOutlineCutsOnlyTheWhiteGround()
 {
-    const QImage& hut = art::LoadPicture("IZBA");
+    const QImage& hut = pictures_.picture("IZBA");
     for (int y = 0; y < hut.height(); ++y)
         for (int x = 0; x < hut.width(); ++x) {
             const QRgb c = hut.pixel(x, y);
-            if (Cut(c) && c != White)
+            if (cutByOutline(c) && c != kWhite)
                 QFAIL(qPrintable(QStringLiteral("%1,%2 is cut but not pure white").arg(x).arg(y)));
             const bool border = x <= 14 || x >= 842 || y >= 651;
-            if (border && c != White)
+            if (border && c != kWhite)
                 QFAIL(qPrintable(QStringLiteral("%1,%2 should be white ground").arg(x).arg(y)));
         }
     for (int y = 478; y <= 636; ++y)
         for (int x = 218; x <= 727; ++x)
-            if (hut.pixel(x, y) != Wall)
+            if (hut.pixel(x, y) != kWall)
                 QFAIL(qPrintable(QStringLiteral("the lower wall is not flat brown at %1,%2").arg(x).arg(y)));
 }
 
-void CatalogueTest::hutHasAGreyRimOfItsWidth()
+void PicturesTest::hutHasAGreyRimOfItsWidth()
 {
-    const QImage& hut = art::LoadPicture("IZBA");
+    const QImage& hut = pictures_.picture("IZBA");
     const int w = hut.width(), h = hut.height();
-    std::vector<bool> house(size_t(w) * h), kept(size_t(w) * h);
+    const auto at = [w](int x, int y) { return pixelIndex(w, x, y); };
+    std::vector<bool> house(pixelCount(w, h)), kept(pixelCount(w, h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const QRgb c = hut.pixel(x, y);
-            kept[size_t(y) * w + x] = !Cut(c);
-            house[size_t(y) * w + x] = !Cut(c) && c != Halo;
+            kept[at(x, y)] = !cutByOutline(c);
+            house[at(x, y)] = !cutByOutline(c) && c != kHalo;
         }
     // Everything kept that touches the ground is rim grey: the outline is the rim's outer edge.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!kept[size_t(y) * w + x])
+            if (!kept[at(x, y)])
                 continue;
-            const bool touches = (x > 0 && !kept[size_t(y) * w + x - 1]) || (x + 1 < w && !kept[size_t(y) * w + x + 1])
-                              || (y > 0 && !kept[size_t(y - 1) * w + x]) || (y + 1 < h && !kept[size_t(y + 1) * w + x]);
-            if (touches && hut.pixel(x, y) != Halo)
+            const bool touches = (x > 0 && !kept[at(x - 1, y)]) || (x + 1 < w && !kept[at(x + 1, y)])
+                              || (y > 0 && !kept[at(x, y - 1)]) || (y + 1 < h && !kept[at(x, y + 1)]);
+            if (touches && hut.pixel(x, y) != kHalo)
                 QFAIL(qPrintable(QStringLiteral("%1,%2 borders the ground but is not rim grey").arg(x).arg(y)));
         }
     // At least 7 pixels of rim between hut and ground, and never more than 23.
-    const std::vector<bool> near7 = Within(house, w, h, 7);
-    const std::vector<bool> near23 = Within(house, w, h, 23);
+    const std::vector<bool> near7 = within(house, w, h, 7);
+    const std::vector<bool> near23 = within(house, w, h, 23);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const size_t i = size_t(y) * w + x;
+            const std::size_t i = at(x, y);
             if (near7[i] && !kept[i])
                 QFAIL(qPrintable(QStringLiteral("ground at %1,%2 lies within 7 px of the hut").arg(x).arg(y)));
             if (kept[i] && !near23[i])
@@ -388,46 +414,65 @@ void CatalogueTest::hutHasAGreyRimOfItsWidth()
         }
 }
 
-void CatalogueTest::hutCarriesTheWindowLayout_data()
+void PicturesTest::hutCarriesTheWindowLayout_data()
 {
+    namespace layout = core::layout;
+    const auto figureAt = [](int left, int top, Sheet sheet) { return QRect(QPoint(left, top), art::frameSize(sheet)); };
+    const QRect mouseHome = figureAt(layout::kMouseHome.x, layout::kMouseHome.y, Sheet::Mouse);
+    // Every place the mouse passes on its run to the cheese and back.
+    const std::vector<core::MouseStep> runOut = core::mouseRunOut(layout::kMouseHome.x, 0);
+    std::vector<core::MouseStep> run = runOut;
+    for (const core::MouseStep& step : core::mouseRunBack(runOut.back().left, 0))
+        run.push_back(step);
+    QRect band = mouseHome;
+    for (const core::MouseStep& step : run)
+        band = band.united(figureAt(step.left, step.top, Sheet::Mouse));
+
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("About") << QRect(510, 60, 41, 41);
-    QTest::newRow("Label1") << QRect(248, 216, 481, 57);
-    QTest::newRow("cat at home") << QRect(300, 270, 250, 130);
-    QTest::newRow("mouse at home") << QRect(200, 370, 159, 99);
-    QTest::newRow("mouse at the cheese") << QRect(486, 370, 159, 99);
-    QTest::newRow("mouse band") << QRect(QPoint(200, 370), QPoint(644, 468));
-    QTest::newRow("cheese at home") << QRect(620, 390, 68, 63);
-    QTest::newRow("Panel1") << QRect(215, 460, 510, 143);
-    QTest::newRow("PlayAgainButton") << QRect(217, 605, 510, 30);
+    QTest::newRow("help button") << toQRect(layout::kHelpButton);
+    QTest::newRow("word label") << toQRect(layout::kWordLabel);
+    QTest::newRow("cat at home") << figureAt(layout::kCatHome.x, layout::kCatHome.y, Sheet::Cat);
+    QTest::newRow("mouse at home") << mouseHome;
+    QTest::newRow("mouse at the cheese") << figureAt(runOut.back().left, runOut.back().top, Sheet::Mouse);
+    QTest::newRow("mouse on its run") << band;
+    QTest::newRow("cheese at home") << figureAt(layout::kCheeseHome.x, layout::kCheeseHome.y, Sheet::Cheese);
+    QTest::newRow("keyboard") << toQRect(layout::kKeyboard);
+    QTest::newRow("new word button") << toQRect(layout::kNewWordButton);
 }
 
-void CatalogueTest::hutCarriesTheWindowLayout()
+void PicturesTest::hutCarriesTheWindowLayout()
 {
     QFETCH(QRect, rect);
-    QCOMPARE(CutPixels(art::LoadPicture("IZBA"), rect), 0);
+    QCOMPARE(cutPixels(pictures_.picture("IZBA"), rect), 0);
 }
 
-void CatalogueTest::labelAtItsDesignedPlaceReachesTheWhite()
+// The outline follows the roof: above the right roof board the white ground, cut away, reaches
+// down to the height of the word label. A strip of the label's size moved up and to the right,
+// to (336, 192), runs past the board into it for well over a twentieth of its area; that is why
+// the word label stands lower and further left, where it lies wholly on the hut. This catches a
+// hut whose outline no longer slopes with its roof there, e.g. one kept as a plain block.
+void PicturesTest::outlineFollowsTheRightRoofSlope()
 {
-    const int cut = CutPixels(art::LoadPicture("IZBA"), QRect(336, 192, 481, 57));
-    QVERIFY2(cut > 481 * 57 / 20, qPrintable(QStringLiteral("only %1 pixels cut").arg(cut)));
+    const QSize label = toQRect(core::layout::kWordLabel).size();
+    const QRect beyondTheRoof(QPoint(336, 192), label);
+    const int cut = cutPixels(pictures_.picture("IZBA"), beyondTheRoof);
+    QVERIFY2(cut > label.width() * label.height() / 20, qPrintable(QStringLiteral("only %1 pixels cut").arg(cut)));
 }
 
-void CatalogueTest::creditPicturesAreOnWhite()
+void PicturesTest::creditPicturesAreOnWhite()
 {
     for (auto [normal, hover] : {std::pair{"M1", "M2"}, std::pair{"N1", "N2"}}) {
-        const QImage& a = art::LoadPicture(normal);
-        const QImage& b = art::LoadPicture(hover);
+        const QImage& a = pictures_.picture(normal);
+        const QImage& b = pictures_.picture(hover);
         int white = 0, differ = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
-                white += a.pixel(x, y) == White ? 1 : 0;
+                white += a.pixel(x, y) == kWhite ? 1 : 0;
                 differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
             }
         for (const QImage* img : {&a, &b})
             for (QPoint corner : {QPoint(0, 0), QPoint(149, 0), QPoint(0, 99)})
-                QCOMPARE(img->pixel(corner), White);
+                QCOMPARE(img->pixel(corner), kWhite);
         QVERIFY2(white > a.width() * a.height() / 4, normal);
         QVERIFY2(white < a.width() * a.height() * 9 / 10, normal);
         // The hover look is the same picture with a small change.
@@ -435,7 +480,7 @@ void CatalogueTest::creditPicturesAreOnWhite()
     }
 }
 
-void CatalogueTest::iconInEverySize()
+void PicturesTest::iconInEverySize()
 {
     QImageReader reader(QStringLiteral(":/art/MAINICON.png"));
     const QImage icon = reader.read();
@@ -450,7 +495,7 @@ void CatalogueTest::iconInEverySize()
         }
     QVERIFY(clear > 200 && solid > 800);
 
-    const QList<QSize> sizes = art::AppIcon().availableSizes();
+    const QList<QSize> sizes = art::appIcon().availableSizes();
     for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
         const QImage desktop(QStringLiteral(SYROKOT_ICON_DIR "/%1x%1/apps/syrokot.png").arg(n));
@@ -475,9 +520,9 @@ void CatalogueTest::iconInEverySize()
     QVERIFY(polygons > 5);
 }
 
-void CatalogueTest::fontsAreSubstituted()
+void PicturesTest::fontsAreSubstituted()
 {
-    art::InstallFontSubstitutions();
+    art::installFontSubstitutions();
     // Qt keeps substitutes in lower case.
     QCOMPARE(QFont::substitute(QStringLiteral("MS Sans Serif")), QStringLiteral("liberation sans"));
     QCOMPARE(QFont::substitute(QStringLiteral("Times New Roman")), QStringLiteral("liberation serif"));
@@ -494,5 +539,5 @@ void CatalogueTest::fontsAreSubstituted()
     QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), QStringLiteral("Liberation Sans"));
 }
 
-QTEST_MAIN(CatalogueTest)
-#include "CatalogueTest.moc"
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"

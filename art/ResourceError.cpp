@@ -1,0 +1,9 @@
+#include "art/ResourceError.h"
+
+#include <string>
+
+namespace art {
+
+ResourceError::ResourceError(std::string_view name) : std::runtime_error("Resource " + std::string(name) + " not found") {}
+
+}  // namespace art

@@ -1,0 +1,15 @@
+#pragma once
+// The error for a picture the program does not hold.
+
+#include <stdexcept>
+#include <string_view>
+
+namespace art {
+
+// "Resource NAME not found".
+class ResourceError : public std::runtime_error {
+public:
+    explicit ResourceError(std::string_view name);
+};
+
+}  // namespace art
