@@ -1,17 +1,17 @@
-#include "CreditImage.h"
+#include "dialog/CreditImage.h"
 
 #include <QPainter>
 
-TCreditImage::TCreditImage(QWidget* parent) : QWidget(parent) {}
+CreditImage::CreditImage(QWidget* parent) : QWidget(parent) {}
 
-void TCreditImage::SetPicture(const QImage& picture) {
+void CreditImage::setPicture(const QImage& picture) {
     if (picture_ == &picture)
         return;
     picture_ = &picture;
     update();
 }
 
-void TCreditImage::paintEvent(QPaintEvent*) {
+void CreditImage::paintEvent(QPaintEvent*) {
     if (picture_ == nullptr)
         return;
     QPainter painter(this);

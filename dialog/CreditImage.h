@@ -4,15 +4,17 @@
 #include <QImage>
 #include <QWidget>
 
-class TCreditImage final : public QWidget {
-public:
-    explicit TCreditImage(QWidget* parent);
+class CreditImage final : public QWidget {
+    Q_OBJECT
 
-    // Shows picture, which must outlive the control (the art catalogue keeps its pictures for the
-    // whole run); repaints only when the picture changes.
-    void SetPicture(const QImage& picture);
-    // The picture shown; null before the first SetPicture.
-    const QImage* Picture() const { return picture_; }
+public:
+    explicit CreditImage(QWidget* parent);
+
+    // Shows picture, which must outlive the control (the art::Pictures the dialog was given keeps
+    // its pictures for as long as it lives); repaints only when the picture changes.
+    void setPicture(const QImage& picture);
+    // The picture shown; null before the first setPicture.
+    const QImage* picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,4 @@
-#include "CSpinEdit.h"
+#include "dialog/SpeedEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -6,14 +6,15 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Settings.h"
+#include "core/Settings.h"
 
 namespace {
 
 constexpr int kButtonWidth = 15;
 
-QToolButton* MakeStepButton(QWidget* parent, Qt::ArrowType arrow) {
+QToolButton* makeStepButton(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
     auto* button = new QToolButton(parent);
+    button->setObjectName(name);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -23,58 +24,58 @@ QToolButton* MakeStepButton(QWidget* parent, Qt::ArrowType arrow) {
 
 }  // namespace
 
-TCSpinEdit::TCSpinEdit(QWidget* parent)
+SpeedEdit::SpeedEdit(QWidget* parent)
     : QLineEdit(parent),
-      up_(MakeStepButton(this, Qt::UpArrow)),
-      down_(MakeStepButton(this, Qt::DownArrow)) {
+      upButton_(makeStepButton(this, Qt::UpArrow, QStringLiteral("upButton"))),
+      downButton_(makeStepButton(this, Qt::DownArrow, QStringLiteral("downButton"))) {
     setTextMargins(0, 0, kButtonWidth, 0);
-    connect(up_, &QToolButton::clicked, this, [this] { StepBy(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
-    PlaceButtons();
+    connect(upButton_, &QToolButton::clicked, this, [this] { stepBy(+1); });
+    connect(downButton_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    placeButtons();
 }
 
-int TCSpinEdit::Value() const { return core::speedFromText(text().toStdString()); }
+int SpeedEdit::value() const { return core::speedFromText(text().toStdString()); }
 
-void TCSpinEdit::SetValue(int value) {
+void SpeedEdit::setValue(int value) {
     const QString shown = QString::number(std::clamp(value, core::kMinMouseSpeed, core::kMaxMouseSpeed));
     if (text() != shown)
         setText(shown);
 }
 
-void TCSpinEdit::StepBy(int delta) { SetValue(Value() + delta); }
+void SpeedEdit::stepBy(int delta) { setValue(value() + delta); }
 
-void TCSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpeedEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        StepBy(event->key() == Qt::Key_Up ? +1 : -1);
+        stepBy(event->key() == Qt::Key_Up ? +1 : -1);
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
 }
 
-void TCSpinEdit::focusInEvent(QFocusEvent* event) {
+void SpeedEdit::focusInEvent(QFocusEvent* event) {
     // Tabbing into the field leaves the text as it was, caret at its end, nothing selected.
     QLineEdit::focusInEvent(event);
     deselect();
 }
 
-void TCSpinEdit::focusOutEvent(QFocusEvent* event) {
+void SpeedEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Only a move to another control settles the text; the field's own menu or a switch to another
     // program leaves it as typed.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        SetValue(Value());
+        setValue(value());
 }
 
-void TCSpinEdit::resizeEvent(QResizeEvent* event) {
+void SpeedEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    PlaceButtons();
+    placeButtons();
 }
 
-void TCSpinEdit::PlaceButtons() {
+void SpeedEdit::placeButtons() {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int inner = height() - 2 * frame;
     const int left = width() - frame - kButtonWidth;
-    up_->setGeometry(left, frame, kButtonWidth, inner / 2);
-    down_->setGeometry(left, frame + inner / 2, kButtonWidth, inner - inner / 2);
+    upButton_->setGeometry(left, frame, kButtonWidth, inner / 2);
+    downButton_->setGeometry(left, frame + inner / 2, kButtonWidth, inner - inner / 2);
 }

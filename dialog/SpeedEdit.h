@@ -7,16 +7,18 @@
 
 class QToolButton;
 
-class TCSpinEdit final : public QLineEdit {
+class SpeedEdit final : public QLineEdit {
+    Q_OBJECT
+
 public:
-    explicit TCSpinEdit(QWidget* parent);
+    explicit SpeedEdit(QWidget* parent);
 
     // The speed the text stands for: core::speedFromText (clamped into 1..200, no integer gives 1).
-    int Value() const;
+    int value() const;
     // Shows value clamped into 1..200.
-    void SetValue(int value);
-    // Shows Value() + delta, clamped into 1..200.
-    void StepBy(int delta);
+    void setValue(int value);
+    // Shows value() + delta, clamped into 1..200.
+    void stepBy(int delta);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,8 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PlaceButtons();
+    void placeButtons();
 
-    QToolButton* const up_;
-    QToolButton* const down_;
+    QToolButton* const upButton_;
+    QToolButton* const downButton_;
 };

@@ -1,0 +1,304 @@
+#include "dialog/SettingsDialog.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QTabWidget>
+#include <QUrl>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "art/Pictures.h"
+#include "core/Text.h"
+#include "dialog/CreditImage.h"
+#include "dialog/ExitKeyComboBox.h"
+#include "dialog/HomePage.h"
+#include "dialog/NarrowArrowStyle.h"
+#include "dialog/SpeedEdit.h"
+
+namespace {
+
+const QColor kOlive(128, 128, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+const QColor kSecondAuthorHover(188, 205, 0);
+const QColor kBlue(0, 0, 255);
+
+// The two figures of the credit pictures sign the game; word wrap puts the town on line two.
+const QString kFirstAuthor = QStringLiteral("Мышка Сырушка    г. Сыроград");
+const QString kSecondAuthor = QStringLiteral("Котофей Дрёмыч     с. Тёплая Печка");
+
+const QStringList kRules = {
+    QStringLiteral("Данная игра написана  для домашнего пользования "),
+    QStringLiteral("и является аналогом старой игры \"сырокот\"."),
+    QStringLiteral("В загаданном слове отображется первая и последняя "),
+    QStringLiteral("буквы. Принцип игры простой - надо угадать слово. "),
+    QStringLiteral("За каждую верно угаданную букву мышь сьедает кусок"),
+    QStringLiteral("сыра. За каждый неправильный ответ - кот постепенно"),
+    QStringLiteral("будет просыпаться, пока не поймает мышь."),
+    QStringLiteral("Можно настроить скорость мыши и назначить клавишу"),
+    QStringLiteral("на выход. По умолчанию - Escape (см.Настройки) "),
+};
+
+// The control, given its object name.
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFont gameFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont authorFont() {
+    QFont font = gameFont(QStringLiteral("Bookman Old Style"), 13);
+    font.setBold(true);
+    return font;
+}
+
+void setFontColour(QLabel* label, const QColor& colour) {
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QLabel* authorLabel(const QString& text, QWidget* page) {
+    auto* label = new QLabel(text, page);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(authorFont());
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString homePageCaption() {
+    return kHomePageUrl[0] == '\0' ? QString::fromLatin1(kHomePageFile) : QString::fromUtf8(kHomePageUrl);
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      pictures_(pictures),
+      frame_(named(new QFrame(this), "frame")),
+      pages_(named(new QTabWidget(frame_), "pages")),
+      rulesPage_(named(new QWidget(pages_), "rulesPage")),
+      settingsPage_(named(new QWidget(pages_), "settingsPage")),
+      creditsPage_(named(new QWidget(pages_), "creditsPage")),
+      speedGroup_(named(new QGroupBox(QStringLiteral("Скорость:"), settingsPage_), "speedGroup")),
+      speedEdit_(named(new SpeedEdit(speedGroup_), "speedEdit")),
+      okButton_(named(new QPushButton(QStringLiteral("OK"), settingsPage_), "okButton")),
+      speedLabel_(named(new QLabel(QStringLiteral("Установите скорость движения мышки"), speedGroup_), "speedLabel")),
+      firstAuthorLabel_(named(authorLabel(kFirstAuthor, creditsPage_), "firstAuthorLabel")),
+      secondAuthorLabel_(named(authorLabel(kSecondAuthor, creditsPage_), "secondAuthorLabel")),
+      homePageLink_(named(new QLabel(homePageCaption(), creditsPage_), "homePageLink")),
+      rulesText_(named(new QPlainTextEdit(rulesPage_), "rulesText")),
+      firstAuthorImage_(named(new CreditImage(creditsPage_), "firstAuthorImage")),
+      secondAuthorImage_(named(new CreditImage(creditsPage_), "secondAuthorImage")),
+      exitGroup_(named(new QGroupBox(QStringLiteral("Выход:"), settingsPage_), "exitGroup")),
+      exitKeyLabel_(named(new QLabel(QStringLiteral("Выберите  клавишу для выхода из игры :"), exitGroup_), "exitKeyLabel")),
+      exitKeyComboBox_(named(new ExitKeyComboBox(exitGroup_), "exitKeyComboBox")) {
+    setObjectName(QStringLiteral("settingsDialog"));
+    setWindowTitle(QStringLiteral("Что это такое ?"));
+    setFixedSize(350, 220);
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 11));
+
+    frame_->setGeometry(8, 8, 337, 201);
+    frame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame_->setLineWidth(1);
+    frame_->setAutoFillBackground(true);
+
+    pages_->setGeometry(1, 1, 335, 199);
+    pages_->addTab(rulesPage_, QStringLiteral("Справка"));
+    pages_->addTab(settingsPage_, QStringLiteral("Настройки игры"));
+    pages_->addTab(creditsPage_, QStringLiteral("Авторы"));
+
+    // The rules.
+    rulesText_->setGeometry(8, 16, 305, 145);
+    rulesText_->setReadOnly(true);
+    rulesText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    rulesText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rulesText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette rulesPalette = rulesText_->palette();
+    rulesPalette.setColor(QPalette::Base, rulesPalette.color(QPalette::ToolTipBase));
+    rulesText_->setPalette(rulesPalette);
+    rulesText_->setPlainText(kRules.join(QLatin1Char('\n')));
+
+    // The settings.
+    speedGroup_->setGeometry(8, 10, 200, 55);
+    speedLabel_->setGeometry(8, 14, 113, 26);
+    speedLabel_->setWordWrap(true);
+    speedLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    speedEdit_->setGeometry(128, 20, 60, 22);
+    speedEdit_->setToolTip(QStringLiteral("Чем больше значение,тем медленнее бежит мышь"));
+
+    okButton_->setGeometry(240, 138, 73, 25);
+    okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okButton_));
+    okButton_->setToolTip(QStringLiteral("Принять настройки"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    exitGroup_->setGeometry(8, 72, 200, 55);
+    exitKeyLabel_->setGeometry(8, 17, 107, 26);
+    exitKeyLabel_->setWordWrap(true);
+    exitKeyLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    exitKeyComboBox_->setGeometry(128, 20, 60, 21);
+    // Owned by the dialog and made after its controls, so it goes only after them.
+    exitKeyComboBox_->setStyle(new NarrowArrowStyle(this));
+    exitKeyComboBox_->setToolTip(QStringLiteral("Назначить клавишу для выхода из игры"));
+
+    QWidget::setTabOrder(speedEdit_, okButton_);
+    QWidget::setTabOrder(okButton_, exitKeyComboBox_);
+
+    // The credits.
+    firstAuthorLabel_->setGeometry(8, -6, 136, 49);
+    secondAuthorLabel_->setGeometry(168, 4, 141, secondAuthorLabel_->heightForWidth(141));
+    homePageLink_->setTextFormat(Qt::PlainText);
+    QFont linkFont = gameFont(QStringLiteral("MS Sans Serif"), 11);
+    linkFont.setUnderline(true);
+    homePageLink_->setFont(linkFont);
+    homePageLink_->move(72, 152);
+    homePageLink_->adjustSize();
+    for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, homePageLink_})
+        setFontColour(label, kNavy);
+    firstAuthorImage_->setGeometry(8, 48, 150, 100);
+    secondAuthorImage_->setGeometry(168, 48, 150, 100);
+
+    // Mouse moves over the bare page and the labels set the hover look; the pictures take no
+    // part, so a move over them leaves the look as it is.
+    for (QWidget* watched : {creditsPage_, static_cast<QWidget*>(firstAuthorLabel_),
+                             static_cast<QWidget*>(secondAuthorLabel_), static_cast<QWidget*>(homePageLink_)}) {
+        watched->setMouseTracking(true);
+        watched->installEventFilter(this);
+    }
+
+    pages_->setCurrentWidget(creditsPage_);
+
+    firstAuthorImage_->setPicture(pictures_.picture("M1"));
+    secondAuthorImage_->setPicture(pictures_.picture("N1"));
+}
+
+std::optional<core::GameSettings> SettingsDialog::edit(QWidget* mainWindow, const core::GameSettings& settings,
+                                                       art::Pictures& pictures) {
+    std::optional<core::GameSettings> edited;
+    {
+        // Whatever runs inside exec() may destroy the dialog; the guard turns null with it.
+        const QPointer<SettingsDialog> dialog = new SettingsDialog(mainWindow, pictures);
+        dialog->speedEdit_->setValue(settings.mouseSpeed);
+        // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
+        dialog->exitKeyComboBox_->lineEdit()->insert(QString::fromStdString(core::cp1251ToUtf8(settings.exitKeyName)));
+
+        const int result = dialog->exec();
+        if (dialog && result == QDialog::Accepted) {
+            edited = core::GameSettings{
+                dialog->speedEdit_->value(),
+                core::utf8ToCp1251(dialog->exitKeyComboBox_->currentText().toStdString()),
+                core::exitKeyForChoice(dialog->exitKeyComboBox_->chosenIndex(), settings.exitKey),
+            };
+        }
+        delete dialog.data();  // at once, whatever the result
+    }
+
+#if defined(__GLIBC__)
+    malloc_trim(0);  // give the freed dialog's memory back to the system
+#endif
+    return edited;
+}
+
+void SettingsDialog::showHomePage() {
+    const QString caption = homePageLink_->text();
+    const QUrl address = kHomePageUrl[0] == '\0'
+                             ? QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(caption))
+                             : QUrl::fromUserInput(caption);
+    QDesktopServices::openUrl(address);  // no handler, no page: nothing to tell the player
+}
+
+void SettingsDialog::showNormalLook() {
+    firstAuthorImage_->setPicture(pictures_.picture("M1"));
+    secondAuthorImage_->setPicture(pictures_.picture("N1"));
+    for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, homePageLink_})
+        setFontColour(label, kNavy);
+}
+
+void SettingsDialog::showHomePageHover() {
+    homePageLink_->setCursor(Qt::PointingHandCursor);
+    setFontColour(homePageLink_, kBlue);
+}
+
+void SettingsDialog::showSecondAuthorHover() {
+    secondAuthorLabel_->setCursor(Qt::PointingHandCursor);
+    setFontColour(secondAuthorLabel_, kSecondAuthorHover);
+    secondAuthorImage_->setPicture(pictures_.picture("N2"));
+}
+
+void SettingsDialog::showFirstAuthorHover() {
+    firstAuthorLabel_->setCursor(Qt::PointingHandCursor);
+    setFontColour(firstAuthorLabel_, kRed);
+    firstAuthorImage_->setPicture(pictures_.picture("M2"));
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        // The move is taken here, so that it never reaches the page behind a label.
+        if (watched == firstAuthorLabel_)
+            showFirstAuthorHover();
+        else if (watched == secondAuthorLabel_)
+            showSecondAuthorHover();
+        else if (watched == homePageLink_)
+            showHomePageHover();
+        else if (watched == creditsPage_)
+            showNormalLook();
+        else
+            return QDialog::eventFilter(watched, event);
+        return true;
+    }
+    if (watched == homePageLink_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && homePageLink_->rect().contains(mouse->position().toPoint())) {
+            showHomePage();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event) {
+    // No cancel button: Escape leaves the dialog open. Enter is OK, but only where OK is shown.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (pages_->currentWidget() == settingsPage_)
+            okButton_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), kOlive);
+}

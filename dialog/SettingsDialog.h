@@ -1,0 +1,75 @@
+#pragma once
+// The settings and information dialog opened by the main window's "?" button.
+
+#include <QDialog>
+#include <optional>
+
+#include "core/Settings.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class CreditImage;
+class ExitKeyComboBox;
+class SpeedEdit;
+
+namespace art {
+class Pictures;
+}
+
+// The dialog: rules, the two settings with the OK button, and the credits. Its controls belong to
+// it through their parents and are named for what they are (speedEdit, okButton, ...).
+class SettingsDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    // What the "?" button does: builds the dialog centred over mainWindow, fills it from settings,
+    // runs it modally and destroys it before returning, giving the memory back to the system.
+    // OK gives the edited settings: the speed field's value, the exit-key field's text and the key
+    // of the list item last chosen (none chosen: settings.exitKey). Any other way of closing gives
+    // nothing. The credit pictures come from pictures; throws art::ResourceError when one is missing.
+    static std::optional<core::GameSettings> edit(QWidget* mainWindow, const core::GameSettings& settings,
+                                                  art::Pictures& pictures);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    // Opens the link's caption with the desktop's default handler; a failure shows nothing.
+    void showHomePage();
+    // The bare credits page: all three labels navy, the pictures back to "M1" and "N1".
+    void showNormalLook();
+    // Hover looks of the three labels: hand pointer and their own colour, the name's second picture.
+    void showHomePageHover();
+    void showSecondAuthorHover();
+    void showFirstAuthorHover();
+
+private:
+    // Builds the dialog on the credits page with the normal pictures "M1" and "N1".
+    SettingsDialog(QWidget* owner, art::Pictures& pictures);
+
+    art::Pictures& pictures_;
+    QFrame* const frame_;
+    QTabWidget* const pages_;
+    QWidget* const rulesPage_;     // "Справка"
+    QWidget* const settingsPage_;  // "Настройки игры"
+    QWidget* const creditsPage_;   // "Авторы"
+    QGroupBox* const speedGroup_;
+    SpeedEdit* const speedEdit_;
+    QPushButton* const okButton_;
+    QLabel* const speedLabel_;
+    QLabel* const firstAuthorLabel_;
+    QLabel* const secondAuthorLabel_;
+    QLabel* const homePageLink_;
+    QPlainTextEdit* const rulesText_;
+    CreditImage* const firstAuthorImage_;
+    CreditImage* const secondAuthorImage_;
+    QGroupBox* const exitGroup_;
+    QLabel* const exitKeyLabel_;
+    ExitKeyComboBox* const exitKeyComboBox_;
+};
