@@ -10,8 +10,7 @@ namespace {
 
 // URW Bookman goes by names such as "URW Bookman" or "URW Bookman [urw]", so look for it by
 // its stem and prefer the family of that exact name when there is one.
-QString installedBookman()
-{
+QString installedBookman() {
     QString found;
     for (const QString& family : QFontDatabase::families()) {
         if (!family.contains(QLatin1String("Bookman"), Qt::CaseInsensitive))
@@ -26,8 +25,7 @@ QString installedBookman()
 
 }  // namespace
 
-void installFontSubstitutions()
-{
+void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), installedBookman());

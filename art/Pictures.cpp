@@ -25,7 +25,8 @@ std::size_t indexOf(Sheet sheet) { return static_cast<std::size_t>(sheet); }
 const SheetInfo& info(Sheet sheet) { return kSheets.at(indexOf(sheet)); }
 
 QImage decode(std::string_view name) {
-    QImage image(QStringLiteral(":/art/%1.png").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    QImage image(
+        QStringLiteral(":/art/%1.png").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     if (image.isNull())
         throw ResourceError(name);
     return image;

@@ -4,6 +4,7 @@
 
 namespace art {
 
-ResourceError::ResourceError(std::string_view name) : std::runtime_error("Resource " + std::string(name) + " not found") {}
+ResourceError::ResourceError(std::string_view name)
+    : std::runtime_error("Resource " + std::string(name) + " not found") {}
 
 }  // namespace art

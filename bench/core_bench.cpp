@@ -28,7 +28,8 @@ private:
 
 void parseWordList(benchmark::State& state) {
     const std::string bytes = shippedList();
-    for (auto _ : state) benchmark::DoNotOptimize(core::IniFile::parse(bytes));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::IniFile::parse(bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(parseWordList);
@@ -36,7 +37,8 @@ BENCHMARK(parseWordList);
 // A new round's word: the file opened, read, parsed and closed, then fifty lookups.
 void drawNewWord(benchmark::State& state) {
     Counter random;
-    for (auto _ : state) benchmark::DoNotOptimize(core::drawNewWord(SYROKOT_SHIPPED_LIST, random.next() % 30, random));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::drawNewWord(SYROKOT_SHIPPED_LIST, random.next() % 30, random));
 }
 BENCHMARK(drawNewWord);
 

@@ -9,8 +9,8 @@
 #include <QThread>
 #include <QtTest>
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "art/Fonts.h"
@@ -45,7 +45,8 @@ class RunClock final : public QObject {
 public:
     explicit RunClock(QTimer* mouseTimer) {
         mouseTimer->installEventFilter(this);
-        connect(mouseTimer, &QTimer::timeout, this, [this] { runs.push_back(static_cast<double>(clock_.nsecsElapsed()) / 1e6); });
+        connect(mouseTimer, &QTimer::timeout, this,
+                [this] { runs.push_back(static_cast<double>(clock_.nsecsElapsed()) / 1e6); });
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Timer) {
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     {
         std::string text = core::utf8ToCp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
         // Six letters to guess: five runs there and back before the sixth wins.
-        for (int k = 1; k <= 50; ++k) text += std::to_string(k) + "=" + core::utf8ToCp1251("АБВГДЕЖЯ") + "\n";
+        for (int k = 1; k <= 50; ++k)
+            text += std::to_string(k) + "=" + core::utf8ToCp1251("АБВГДЕЖЯ") + "\n";
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(text.data(), static_cast<qint64>(text.size()));
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         constexpr int kRepaints = 100;
-        for (int i = 0; i < kRepaints; ++i) form.repaint();
+        for (int i = 0; i < kRepaints; ++i)
+            form.repaint();
         repaints.push_back(static_cast<double>(timer.nsecsElapsed()) / kRepaints / 1000.0);
     }
     const double repaintUs = median(repaints);
@@ -102,7 +105,8 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         constexpr int kRenders = 100;
-        for (int i = 0; i < kRenders; ++i) form.render(&canvas);
+        for (int i = 0; i < kRenders; ++i)
+            form.render(&canvas);
         renders.push_back(static_cast<double>(timer.nsecsElapsed()) / kRenders / 1000.0);
     }
     const double renderUs = median(renders);
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
                 overshootMs / steps);
     std::printf("mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5)\n", runMs, overhead);
     const bool ok = repaintUs < 5000.0 && overhead < 20.0;
-    if (!ok) std::printf("far slower than expected\n");
+    if (!ok)
+        std::printf("far slower than expected\n");
     return ok ? 0 : 1;
 }

@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxValueBytes = 2047;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string_view trimLeft(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -65,8 +63,7 @@ std::array<unsigned char, 256> buildFoldTable() {
         const char32_t lower = lowerCyrillic(cp);
         if (lower == cp)
             continue;
-        const std::string lowerUtf8{static_cast<char>(0xC0 | (lower >> 6)),
-                                    static_cast<char>(0x80 | (lower & 0x3F))};
+        const std::string lowerUtf8{static_cast<char>(0xC0 | (lower >> 6)), static_cast<char>(0x80 | (lower & 0x3F))};
         const std::string back = utf8ToCp1251(lowerUtf8);
         if (back.size() == 1 && back != "?")
             table[b] = static_cast<unsigned char>(back[0]);
@@ -87,8 +84,7 @@ std::string foldName(std::string_view name) {
 }
 
 std::string cleanValue(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return std::string(value.substr(0, kMaxValueBytes));
 }

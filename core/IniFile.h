@@ -39,7 +39,7 @@ public:
         std::string name;   // key name, trimmed
         std::string value;  // value, trimmed, quotes dropped, cut to 2047 bytes
         bool hasEquals = false;
-        int line = 0;       // 1-based line in the file
+        int line = 0;  // 1-based line in the file
     };
     struct Section {
         std::string name;

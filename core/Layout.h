@@ -17,7 +17,7 @@ struct Rect {
     int top;
     int width;
     int height;
-    constexpr int right() const { return left + width; }    // one past the last column
+    constexpr int right() const { return left + width; }   // one past the last column
     constexpr int bottom() const { return top + height; }  // one past the last row
 };
 

@@ -34,7 +34,9 @@ bool Round::reveal(char letter) {
     return hit;
 }
 
-bool Round::isWordComplete() const { return std::all_of(shown_.begin(), shown_.end(), [](bool s) { return s; }); }
+bool Round::isWordComplete() const {
+    return std::all_of(shown_.begin(), shown_.end(), [](bool s) { return s; });
+}
 
 bool Round::recordMiss() {
     if (misses_ >= kMaxMisses)

@@ -78,8 +78,7 @@ FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
     result.word = firstWord(*file, r);
     if (result.word.empty())
         result.word = fallbackWord(*file, 1, rng);
-    result.status = result.word.empty() ? FirstWordResult::Status::NoWords
-                                        : FirstWordResult::Status::Ok;
+    result.status = result.word.empty() ? FirstWordResult::Status::NoWords : FirstWordResult::Status::Ok;
     return result;
 }
 

@@ -10,7 +10,7 @@
 namespace core {
 
 inline constexpr char kVocabularyFileName[] = "vocabulary.ini";
-inline constexpr char kMarkerSection[] = "\xC3\xEB\xE0\xE2\xED\xEE\xE5";          // "Главное"
+inline constexpr char kMarkerSection[] = "\xC3\xEB\xE0\xE2\xED\xEE\xE5";                 // "Главное"
 inline constexpr char kMarkerKey[] = "\xC8\xE3\xF0\xE0 -\xD1\xFB\xF0\xEE\xEA\xEE\xF2-";  // "Игра -Сырокот-"
 inline constexpr int kWordSections = 30;
 inline constexpr int kWordsPerSection = 50;

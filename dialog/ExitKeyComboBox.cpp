@@ -15,7 +15,7 @@ constexpr int kItemHeight = 13;
 ExitKeyComboBox::ExitKeyComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);  // typing must never pick an item
+    setCompleter(nullptr);                           // typing must never pick an item
     setItemDelegate(new QStyledItemDelegate(this));  // honours the items' 13-pixel height
     for (const core::ExitKeyChoice& choice : core::kExitKeys) {
         addItem(QString::fromLatin1(choice.name));

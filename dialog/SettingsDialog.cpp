@@ -117,7 +117,8 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
       firstAuthorImage_(named(new CreditImage(creditsPage_), "firstAuthorImage")),
       secondAuthorImage_(named(new CreditImage(creditsPage_), "secondAuthorImage")),
       exitGroup_(named(new QGroupBox(QStringLiteral("Выход:"), settingsPage_), "exitGroup")),
-      exitKeyLabel_(named(new QLabel(QStringLiteral("Выберите  клавишу для выхода из игры :"), exitGroup_), "exitKeyLabel")),
+      exitKeyLabel_(
+          named(new QLabel(QStringLiteral("Выберите  клавишу для выхода из игры :"), exitGroup_), "exitKeyLabel")),
       exitKeyComboBox_(named(new ExitKeyComboBox(exitGroup_), "exitKeyComboBox")) {
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Что это такое ?"));
@@ -299,6 +300,4 @@ void SettingsDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void SettingsDialog::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), kOlive);
-}
+void SettingsDialog::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kOlive); }

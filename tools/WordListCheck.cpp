@@ -11,8 +11,7 @@ CheckResult checkWordList(const core::IniFile& file) { return WordListChecker(fi
 
 bool isButtonLetter(char c) {
     const auto b = static_cast<unsigned char>(c);
-    return std::find(core::layout::kLetters.begin(), core::layout::kLetters.end(), b) !=
-           core::layout::kLetters.end();
+    return std::find(core::layout::kLetters.begin(), core::layout::kLetters.end(), b) != core::layout::kLetters.end();
 }
 
 }  // namespace tools

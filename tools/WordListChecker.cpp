@@ -36,8 +36,8 @@ int wordKeyNumber(const std::string& name) {
 
 CheckResult WordListChecker::run() {
     if (!core::hasMarker(file_))
-        add("section " + core::cp1251ToUtf8(core::kMarkerSection) + " key " +
-            core::cp1251ToUtf8(core::kMarkerKey) + ": the marker is missing; the game refuses the file");
+        add("section " + core::cp1251ToUtf8(core::kMarkerSection) + " key " + core::cp1251ToUtf8(core::kMarkerKey) +
+            ": the marker is missing; the game refuses the file");
     for (const core::IniFile::Section& repeated : file_.repeatedSections())
         if (const int s = sectionNumber(repeated.name))
             add(where(s) + "appears again on line " + std::to_string(repeated.line) +
@@ -93,8 +93,8 @@ void WordListChecker::checkSection(int s) {
             continue;
         }
         if (!drawn)
-            add(where(s, k) + quoted(word) + " is never drawn: a new round draws keys 1 to " +
-                std::to_string(count) + ", and a gap lies before this key");
+            add(where(s, k) + quoted(word) + " is never drawn: a new round draws keys 1 to " + std::to_string(count) +
+                ", and a gap lies before this key");
         checkWord(s, k, word);
     }
     checkKeyLines(s, name);
@@ -117,15 +117,14 @@ void WordListChecker::checkEntries(int s, const core::IniFile::Section& section)
         if (k == 0) {
             if (e.hasEquals && !e.value.empty())
                 add("section " + std::to_string(s) + " key " + core::cp1251ToUtf8(e.name) +
-                    ": not a key from 1 to 50, so " + quoted(e.value) + " on line " +
-                    std::to_string(e.line) + " is never drawn");
+                    ": not a key from 1 to 50, so " + quoted(e.value) + " on line " + std::to_string(e.line) +
+                    " is never drawn");
             continue;
         }
         const auto [it, first] = firstLine.emplace(k, e.line);
         if (!first)
             add(where(s, k) + "defined again on line " + std::to_string(e.line) + "; only line " +
-                std::to_string(it->second) + " is read" +
-                (e.hasEquals ? ", never " + quoted(e.value) : std::string()));
+                std::to_string(it->second) + " is read" + (e.hasEquals ? ", never " + quoted(e.value) : std::string()));
     }
 }
 
@@ -140,8 +139,8 @@ void WordListChecker::checkWord(int s, int k, const std::string& word) {
 
     const auto [it, first] = seen_.emplace(word, std::make_pair(s, k));
     if (!first)
-        add(where(s, k) + quoted(word) + " appears twice; first at section " +
-            std::to_string(it->second.first) + " key " + std::to_string(it->second.second));
+        add(where(s, k) + quoted(word) + " appears twice; first at section " + std::to_string(it->second.first) +
+            " key " + std::to_string(it->second.second));
 
     const double width = widestDisplayPx(word);
     if (width > kWordLabelWidthPx) {

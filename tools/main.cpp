@@ -149,9 +149,7 @@ int run(const std::vector<std::string_view>& args) {
         std::fputs(kUsage, stdout);
         return kOk;
     }
-    const auto wrongCount = [&] {
-        return badArguments("wrong number of arguments for " + std::string(command));
-    };
+    const auto wrongCount = [&] { return badArguments("wrong number of arguments for " + std::string(command)); };
     if (command == "check")
         return rest == 1 ? checkCommand(std::string(args[1])) : wrongCount();
     if (command == "get")

@@ -56,18 +56,12 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 std::optional<core::ExitKey> exitKeyOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return core::ExitKey::Enter;
-    case Qt::Key_Escape:
-        return core::ExitKey::Escape;
-    case Qt::Key_Delete:
-        return core::ExitKey::Delete;
-    case Qt::Key_End:
-        return core::ExitKey::End;
-    case Qt::Key_Space:
-        return core::ExitKey::Space;
-    default:
-        return std::nullopt;
+    case Qt::Key_Enter: return core::ExitKey::Enter;
+    case Qt::Key_Escape: return core::ExitKey::Escape;
+    case Qt::Key_Delete: return core::ExitKey::Delete;
+    case Qt::Key_End: return core::ExitKey::End;
+    case Qt::Key_Space: return core::ExitKey::Space;
+    default: return std::nullopt;
     }
 }
 
@@ -280,7 +274,8 @@ void MainWindow::playMouseRun() {
         cheese_->setFrame(core::kCheeseCrumbsFrame);
         mouseTimer_->stop();
         mouse_->setFrame(core::kMouseWinFrame);
-        showEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "), QMessageBox::NoIcon);
+        showEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "),
+                   QMessageBox::NoIcon);
         startNewRound();
         return;
     }

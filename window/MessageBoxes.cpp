@@ -6,7 +6,9 @@
 // Kept apart from Qt's display name, which the X11 platform would append to every window title.
 QString appTitle() { return QStringLiteral("Игра=Сырокот="); }
 
-void showExceptionBox(const QString& what) { showBox(nullptr, {appTitle(), what, QMessageBox::Critical, std::nullopt}); }
+void showExceptionBox(const QString& what) {
+    showBox(nullptr, {appTitle(), what, QMessageBox::Critical, std::nullopt});
+}
 
 QPoint placeBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& screen) {
     const QPoint centred(screen.x() + (screen.width() - boxSize.width()) / 2,

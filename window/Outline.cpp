@@ -22,7 +22,8 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
                 start = -1;
             }
         }
-        if (start >= 0) runs.emplace_back(start, y, rgb.width() - start, 1);
+        if (start >= 0)
+            runs.emplace_back(start, y, rgb.width() - start, 1);
     }
     QRegion region;
     region.setRects(runs.data(), static_cast<int>(runs.size()));

@@ -18,34 +18,30 @@ constexpr QSize kCatFrame{250, 130};
 enum class Eye { Closed, Open };
 
 struct CatPose {
-    Eye left = Eye::Closed;   // the eye on the picture's left
+    Eye left = Eye::Closed;  // the eye on the picture's left
     Eye right = Eye::Closed;
     bool caught = false;
 };
 
-QPainterPath ellipse(QPointF c, double rx, double ry)
-{
+QPainterPath ellipse(QPointF c, double rx, double ry) {
     QPainterPath p;
     p.addEllipse(c, rx, ry);
     return p;
 }
 
-void stripe(QPainter& p, const QPainterPath& path, double width)
-{
+void stripe(QPainter& p, const QPainterPath& path, double width) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(pal::kCatStripe, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
 }
 
-QPainterPath curve(QPointF a, QPointF c, QPointF b)
-{
+QPainterPath curve(QPointF a, QPointF c, QPointF b) {
     QPainterPath path(a);
     path.quadTo(c, b);
     return path;
 }
 
-void drawEye(QPainter& p, QPointF c, Eye eye)
-{
+void drawEye(QPainter& p, QPointF c, Eye eye) {
     if (eye == Eye::Closed) {
         // A sleepy downward curve with a few lashes.
         p.setBrush(Qt::NoBrush);
@@ -74,8 +70,7 @@ void drawEye(QPainter& p, QPointF c, Eye eye)
     p.drawEllipse(c + QPointF(-4, -3), 1.8, 1.8);
 }
 
-void drawCat(QPainter& p, const CatPose& pose)
-{
+void drawCat(QPainter& p, const CatPose& pose) {
     // Bushy tail, behind the body, stretched out to the right and curling up at its tip.
     QPainterPath tail(QPointF(180, 106));
     tail.cubicTo(214, 122, 240, 108, 233, 70);
@@ -226,19 +221,14 @@ void drawCat(QPainter& p, const CatPose& pose)
 
 }  // namespace
 
-std::vector<QImage> catFrames()
-{
+std::vector<QImage> catFrames() {
     const CatPose poses[] = {
-        {Eye::Closed, Eye::Closed, false},
-        {Eye::Open, Eye::Closed, false},
-        {Eye::Closed, Eye::Open, false},
-        {Eye::Open, Eye::Open, false},
-        {Eye::Open, Eye::Open, true},
+        {Eye::Closed, Eye::Closed, false}, {Eye::Open, Eye::Closed, false}, {Eye::Closed, Eye::Open, false},
+        {Eye::Open, Eye::Open, false},     {Eye::Open, Eye::Open, true},
     };
     const QColor key = pal::kCatKey;
     // One fit for the sleeping cat serves every frame, so only the eyes and the catch change.
-    const QTransform fit = fitFigure(kCatFrame, key, [](QPainter& p) { drawCat(p, CatPose{}); },
-                                     {2, 0, 248, 129});
+    const QTransform fit = fitFigure(kCatFrame, key, [](QPainter& p) { drawCat(p, CatPose{}); }, {2, 0, 248, 129});
     std::vector<QImage> out;
     for (const CatPose& pose : poses)
         out.push_back(renderFigure(kCatFrame, key, fit, [&](QPainter& p) { drawCat(p, pose); }));

@@ -17,12 +17,11 @@ namespace {
 
 constexpr QSize kCheeseFrame{68, 63};
 
-QPainterPath slab()
-{
+QPainterPath slab() {
     QPainterPath s;
     s.moveTo(1, 60.5);
-    s.lineTo(3.5, 9);               // straight cut face on the left
-    s.quadTo(20, 1.5, 44, 2.5);     // rind along the top
+    s.lineTo(3.5, 9);                    // straight cut face on the left
+    s.quadTo(20, 1.5, 44, 2.5);          // rind along the top
     s.cubicTo(60, 3.5, 67, 18, 66, 33);  // the rounded right side
     s.cubicTo(65, 47, 61, 57.5, 50, 58.8);
     s.lineTo(12, 58.8);
@@ -32,8 +31,7 @@ QPainterPath slab()
 }
 
 // The rind: along the top and down the rounded side.
-QPainterPath rind()
-{
+QPainterPath rind() {
     QPainterPath r;
     r.moveTo(3.5, 9);
     r.quadTo(20, 1.5, 44, 2.5);
@@ -43,8 +41,7 @@ QPainterPath rind()
 }
 
 // Teeth marks: the eaten edge is a row of small round bites.
-double teeth(double t)
-{
+double teeth(double t) {
     const double period = 7.0;
     const double u = std::fmod(t + 1000 * period, period) / period * 2 - 1;  // -1 .. 1
     return 2.2 * std::sqrt(std::max(0.0, 1 - u * u));
@@ -60,8 +57,7 @@ struct Bite {
 };
 
 // What is left of the slab: right of the left edge, below the top edge, above the bottom edge.
-QPainterPath leftOver(const Bite& b, double l, double t, double bot)
-{
+QPainterPath leftOver(const Bite& b, double l, double t, double bot) {
     QPainterPath keep;
     const double far = 200;
     QPolygonF poly;
@@ -93,8 +89,7 @@ QPainterPath leftOver(const Bite& b, double l, double t, double bot)
     return keep.subtracted(bp);
 }
 
-void drawPiece(QPainter& p, const QPainterPath& keep)
-{
+void drawPiece(QPainter& p, const QPainterPath& keep) {
     const QPainterPath piece = slab().intersected(keep);
     QLinearGradient body(0, 0, 60, 60);
     body.setColorAt(0, pal::kCheeseLight);
@@ -135,8 +130,7 @@ void drawPiece(QPainter& p, const QPainterPath& keep)
     p.drawPath(piece);
 }
 
-void drawCrumbs(QPainter& p)
-{
+void drawCrumbs(QPainter& p) {
     const QPolygonF crumbs[] = {
         QPolygonF({QPointF(37, 41), QPointF(41, 37), QPointF(45, 40), QPointF(42, 45), QPointF(38, 45)}),
         QPolygonF({QPointF(47, 43), QPointF(50, 40), QPointF(54, 42), QPointF(52, 46), QPointF(48, 46)}),
@@ -152,8 +146,7 @@ void drawCrumbs(QPainter& p)
 }
 
 // Smallest value in [lo, hi] at which the rising edge function reaches `want`.
-double solve(const std::function<int(double)>& edge, int want, double lo, double hi)
-{
+double solve(const std::function<int(double)>& edge, int want, double lo, double hi) {
     if (edge(lo) >= want)
         return lo;
     for (int i = 0; i < 14; ++i) {
@@ -167,13 +160,11 @@ double zero(double) { return 0; }
 
 }  // namespace
 
-std::vector<QImage> cheeseFrames()
-{
+std::vector<QImage> cheeseFrames() {
     const QColor key = pal::kCheeseKey;
     const Bite whole{zero, zero, 0, zero, 0};
-    const QTransform slabFit = fitFigure(
-        kCheeseFrame, key, [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); },
-        {0, 2, 66, 60});
+    const QTransform slabFit =
+        fitFigure(kCheeseFrame, key, [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); }, {0, 2, 66, 60});
 
     auto lowerLeft = [](double r, double height = 0) {
         const double h = height > 0 ? height : r;
@@ -207,29 +198,27 @@ std::vector<QImage> cheeseFrames()
     };
 
     std::vector<QImage> out;
-    out.push_back(renderFigure(kCheeseFrame, key, slabFit,
-                               [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); }));
+    out.push_back(
+        renderFigure(kCheeseFrame, key, slabFit, [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); }));
     for (const Step& s : steps) {
         double l = -20, t = -20, b = 90;
         auto extentWith = [&](double nl, double nt, double nb) {
-            const auto e = figureExtent(
-                renderFigure(kCheeseFrame, key, slabFit,
-                             [&](QPainter& p) { drawPiece(p, leftOver(s.bite, nl, nt, nb)); }),
-                key);
+            const auto e = figureExtent(renderFigure(kCheeseFrame, key, slabFit,
+                                                     [&](QPainter& p) { drawPiece(p, leftOver(s.bite, nl, nt, nb)); }),
+                                        key);
             return e.value_or(Extent{99, 99, -99, -99});
         };
         for (int round = 0; round < 3; ++round) {
             l = solve([&](double v) { return extentWith(v, t, b).left; }, s.extent.left, -20, 60);
             t = solve([&](double v) { return extentWith(l, v, b).top; }, s.extent.top, -20, 40);
-            b = -solve([&](double v) { return -extentWith(l, t, -v).bottom; }, -s.extent.bottom,
-                       -90, -20);
+            b = -solve([&](double v) { return -extentWith(l, t, -v).bottom; }, -s.extent.bottom, -90, -20);
         }
         if (const Extent e = extentWith(l, t, b); !(e == s.extent))
-            throw std::runtime_error("cheese frame " + std::to_string(out.size()) + " covers "
-                                     + std::to_string(e.left) + "," + std::to_string(e.top) + " to "
-                                     + std::to_string(e.right) + "," + std::to_string(e.bottom));
-        out.push_back(renderFigure(kCheeseFrame, key, slabFit,
-                                   [&](QPainter& p) { drawPiece(p, leftOver(s.bite, l, t, b)); }));
+            throw std::runtime_error("cheese frame " + std::to_string(out.size()) + " covers " +
+                                     std::to_string(e.left) + "," + std::to_string(e.top) + " to " +
+                                     std::to_string(e.right) + "," + std::to_string(e.bottom));
+        out.push_back(
+            renderFigure(kCheeseFrame, key, slabFit, [&](QPainter& p) { drawPiece(p, leftOver(s.bite, l, t, b)); }));
     }
     const QTransform crumbFit = fitFigure(kCheeseFrame, key, drawCrumbs, {36, 36, 55, 46});
     out.push_back(renderFigure(kCheeseFrame, key, crumbFit, drawCrumbs));

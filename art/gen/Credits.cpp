@@ -18,8 +18,7 @@ namespace {
 
 constexpr QSize kCreditSize{150, 100};
 
-void drawMouseCredit(QPainter& p, bool hover)
-{
+void drawMouseCredit(QPainter& p, bool hover) {
     // A soft grey shadow under the mouse.
     QRadialGradient shadow(QPointF(78, 84), 52);
     shadow.setColorAt(0, pal::kShadow);
@@ -41,8 +40,7 @@ void drawMouseCredit(QPainter& p, bool hover)
     p.restore();
 }
 
-QPainterPath shaggy(QPointF c, double rx, double ry, int tufts, double depth)
-{
+QPainterPath shaggy(QPointF c, double rx, double ry, int tufts, double depth) {
     QPolygonF poly;
     const int n = tufts * 2;
     for (int i = 0; i < n; ++i) {
@@ -56,8 +54,7 @@ QPainterPath shaggy(QPointF c, double rx, double ry, int tufts, double depth)
     return path;
 }
 
-void drawCatCredit(QPainter& p, bool wink)
-{
+void drawCatCredit(QPainter& p, bool wink) {
     // Front paws at the bottom edge.
     for (double x : {46.0, 104.0}) {
         QPainterPath paw;
@@ -155,8 +152,7 @@ void drawCatCredit(QPainter& p, bool wink)
 
 }  // namespace
 
-QImage credit(const std::string& name)
-{
+QImage credit(const std::string& name) {
     QImage rgb(kCreditSize, QImage::Format_RGB32);
     rgb.fill(pal::kGround);
     {

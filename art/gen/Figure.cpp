@@ -9,8 +9,7 @@
 
 namespace artgen {
 
-QImage cutOnKey(const QImage& layer, QColor key)
-{
+QImage cutOnKey(const QImage& layer, QColor key) {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
     const QRgb keyRgb = key.rgb();
@@ -31,8 +30,7 @@ QImage cutOnKey(const QImage& layer, QColor key)
     return out;
 }
 
-QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw)
-{
+QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw) {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -44,8 +42,7 @@ QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& 
     return cutOnKey(layer, key);
 }
 
-std::optional<Extent> figureExtent(const QImage& frame, QColor key)
-{
+std::optional<Extent> figureExtent(const QImage& frame, QColor key) {
     const QImage img = frame.convertToFormat(QImage::Format_RGB32);
     const QRgb k = key.rgb();
     std::optional<Extent> e;
@@ -73,8 +70,7 @@ namespace {
 struct Axis {
     double a = 0, b = 1;
     // Re-aims the axis so that the measured edges land on the wanted ones.
-    void aim(double measuredLo, double measuredHi, double wantLo, double wantHi)
-    {
+    void aim(double measuredLo, double measuredHi, double wantLo, double wantHi) {
         const double lo = (measuredLo - a) / b;
         const double hi = (measuredHi - a) / b;
         if (hi - lo < 1e-6)
@@ -84,15 +80,11 @@ struct Axis {
     }
 };
 
-QTransform makeTransform(const Axis& x, const Axis& y)
-{
-    return QTransform(x.b, 0, 0, y.b, x.a, y.a);
-}
+QTransform makeTransform(const Axis& x, const Axis& y) { return QTransform(x.b, 0, 0, y.b, x.a, y.a); }
 
 }  // namespace
 
-QTransform fitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
-{
+QTransform fitFigure(QSize size, QColor key, const Drawing& draw, Extent target) {
     Axis ax, ay;
     auto measure = [&](const Axis& x, const Axis& y) {
         return figureExtent(renderFigure(size, key, makeTransform(x, y), draw), key);
@@ -120,9 +112,8 @@ QTransform fitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
                         const auto e = horizontal ? measure(t, ay) : measure(ax, t);
                         if (!e)
                             continue;
-                        const bool ok = horizontal
-                            ? (e->left == target.left && e->right == target.right)
-                            : (e->top == target.top && e->bottom == target.bottom);
+                        const bool ok = horizontal ? (e->left == target.left && e->right == target.right)
+                                                   : (e->top == target.top && e->bottom == target.bottom);
                         if (ok) {
                             (horizontal ? ax : ay) = t;
                             return true;
@@ -134,16 +125,15 @@ QTransform fitFigure(QSize size, QColor key, const Drawing& draw, Extent target)
     settle(false);
     const auto e = measure(ax, ay);
     if (!e || !(*e == target)) {
-        const std::string got = e ? std::to_string(e->left) + "," + std::to_string(e->top) + " to "
-                                        + std::to_string(e->right) + "," + std::to_string(e->bottom)
+        const std::string got = e ? std::to_string(e->left) + "," + std::to_string(e->top) + " to " +
+                                        std::to_string(e->right) + "," + std::to_string(e->bottom)
                                   : "nothing";
         throw std::runtime_error("figure does not fit its rectangle, it covers " + got);
     }
     return makeTransform(ax, ay);
 }
 
-void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width)
-{
+void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, double width) {
     p.setPen(QPen(pal::kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);

@@ -26,8 +26,7 @@ constexpr int kRimWidth = 12;
 constexpr int kRimLeft = 15, kRimRight = 841, kRimBottom = 650;
 
 // Where pixel (x, y) of the picture sits in a row-by-row array of all its pixels.
-std::size_t pixelIndex(int x, int y)
-{
+std::size_t pixelIndex(int x, int y) {
     return static_cast<std::size_t>(y) * std::size_t{kWidth} + static_cast<std::size_t>(x);
 }
 
@@ -37,12 +36,10 @@ const QPointF kRightEaves(812, 306);
 constexpr double kBoardHalf = 24;
 
 // Centre line of each roof board at column x.
-double leftRoof(double x)
-{
+double leftRoof(double x) {
     return kRidge.y() + (kRidge.x() - x) * (kLeftEaves.y() - kRidge.y()) / (kRidge.x() - kLeftEaves.x());
 }
-double rightRoof(double x)
-{
+double rightRoof(double x) {
     return kRidge.y() + (x - kRidge.x()) * (kRightEaves.y() - kRidge.y()) / (kRightEaves.x() - kRidge.x());
 }
 
@@ -60,8 +57,7 @@ private:
     unsigned state_;
 };
 
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
+QPainterPath polygon(std::initializer_list<QPointF> points) {
     QPainterPath p;
     p.addPolygon(QPolygonF(points));
     p.closeSubpath();
@@ -69,8 +65,7 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
 }
 
 // One horizontal log: rounded shading, a dark gap below it, grain and now and then a knot.
-void drawLog(QPainter& p, double left, double right, double top, Grain& grain)
-{
+void drawLog(QPainter& p, double left, double right, double top, Grain& grain) {
     // Each log a shade of its own, so the wall does not look printed.
     const int tint = 96 + static_cast<int>(grain.next() * 9);
     QLinearGradient round(0, top, 0, top + kLogHeight);
@@ -102,8 +97,7 @@ void drawLog(QPainter& p, double left, double right, double top, Grain& grain)
 }
 
 // A log's cut end seen face on: pale wood with its year rings and a crack.
-void drawLogEnd(QPainter& p, QPointF c, double r, Grain& grain)
-{
+void drawLogEnd(QPainter& p, QPointF c, double r, Grain& grain) {
     p.setPen(QPen(pal::kInk, 2.4));
     p.setBrush(pal::kEndFace);
     p.drawEllipse(c, r, r);
@@ -122,8 +116,7 @@ void drawLogEnd(QPainter& p, QPointF c, double r, Grain& grain)
 
 // A corner of stacked logs: the front logs run out past the corner and end in round faces,
 // the side logs show their round ends in between.
-void drawCorner(QPainter& p, double outer, double inner, double top, Grain& grain)
-{
+void drawCorner(QPainter& p, double outer, double inner, double top, Grain& grain) {
     const bool left = outer < inner;
     const double r = kLogHeight / 2.0;
     const double endX = left ? outer + r + 1 : outer - r - 1;
@@ -143,8 +136,7 @@ void drawCorner(QPainter& p, double outer, double inner, double top, Grain& grai
     }
 }
 
-void drawBoard(QPainter& p, QPointF from, QPointF to)
-{
+void drawBoard(QPainter& p, QPointF from, QPointF to) {
     const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
     const QPointF n(-d.y(), d.x());
     const QPointF a = from + n * kBoardHalf, b = to + n * kBoardHalf;
@@ -182,8 +174,7 @@ void drawBoard(QPainter& p, QPointF from, QPointF to)
     }
 }
 
-void drawChimney(QPainter& p)
-{
+void drawChimney(QPainter& p) {
     const QRectF stack(214, 156, 88, 170);
     p.setPen(QPen(pal::kInk, 3));
     p.setBrush(pal::kBrick);
@@ -210,8 +201,7 @@ void drawChimney(QPainter& p)
 }
 
 // The small vent high in the gable, with a carved frame.
-void drawVent(QPainter& p)
-{
+void drawVent(QPainter& p) {
     const QRectF hole(506, 152, 42, 40);
     p.setPen(QPen(pal::kInk, 3));
     p.setBrush(pal::kBoardHigh);
@@ -231,8 +221,7 @@ void drawVent(QPainter& p)
 }
 
 // Tufts of grass at the foot of a corner.
-void drawGrass(QPainter& p, double from, double to, Grain& grain)
-{
+void drawGrass(QPainter& p, double from, double to, Grain& grain) {
     for (double x = from; x < to; x += 9 + grain.next() * 8) {
         const double h = 8 + grain.next() * 8;
         QPainterPath tuft(QPointF(x - 6, kGroundRow + 1));
@@ -252,8 +241,7 @@ void drawGrass(QPainter& p, double from, double to, Grain& grain)
     }
 }
 
-QImage drawHut()
-{
+QImage drawHut() {
     QImage layer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
@@ -298,9 +286,11 @@ QImage drawHut()
     p.restore();
 
     // Roof boards crossing at the ridge, the left one over the right, and the peg that holds them.
-    const QPointF rightDir = (kRightEaves - kRidge) / std::hypot(kRightEaves.x() - kRidge.x(), kRightEaves.y() - kRidge.y());
+    const QPointF rightDir =
+        (kRightEaves - kRidge) / std::hypot(kRightEaves.x() - kRidge.x(), kRightEaves.y() - kRidge.y());
     drawBoard(p, kRidge - rightDir * 78, kRightEaves);
-    const QPointF leftDir = (kRidge - kLeftEaves) / std::hypot(kRidge.x() - kLeftEaves.x(), kRidge.y() - kLeftEaves.y());
+    const QPointF leftDir =
+        (kRidge - kLeftEaves) / std::hypot(kRidge.x() - kLeftEaves.x(), kRidge.y() - kLeftEaves.y());
     drawBoard(p, kLeftEaves, kRidge + leftDir * 150);
     p.setPen(QPen(pal::kInk, 2.6));
     p.setBrush(pal::kPeg);
@@ -314,8 +304,7 @@ QImage drawHut()
 
 // Grows the covered area by the rim width: a pixel is in the rim when a covered pixel lies
 // within kRimWidth of it.
-std::vector<bool> growRim(const std::vector<bool>& covered)
-{
+std::vector<bool> growRim(const std::vector<bool>& covered) {
     const int r = kRimWidth;
     std::vector<int> across(kPixelCount, 1 << 20);  // distance to covered in the row
     for (int y = 0; y < kHeight; ++y) {
@@ -351,8 +340,7 @@ std::vector<bool> growRim(const std::vector<bool>& covered)
 
 }  // namespace
 
-QImage hut()
-{
+QImage hut() {
     const QImage layer = drawHut();
     std::vector<bool> covered(kPixelCount);
     for (int y = 0; y < kHeight; ++y)
@@ -377,11 +365,11 @@ QImage hut()
                 throw std::runtime_error("the hut comes too close to the edge for its grey rim");
 
     const std::vector<QRgb> fixed = {
-        pal::kGround.rgb(), pal::kHalo.rgb(), pal::kWall.rgb(), pal::kInk.rgb(), pal::kLogHigh.rgb(),
-        pal::kLogMid.rgb(), pal::kLogLow.rgb(), pal::kLogGap.rgb(), pal::kEndFace.rgb(),
-        pal::kEndRing.rgb(), pal::kEndCore.rgb(), pal::kBoard.rgb(), pal::kBoardHigh.rgb(),
-        pal::kBoardLow.rgb(), pal::kPeg.rgb(), pal::kBrick.rgb(), pal::kBrickHigh.rgb(),
-        pal::kMortar.rgb(), pal::kGrass.rgb(), pal::kGrassLight.rgb()};
+        pal::kGround.rgb(),    pal::kHalo.rgb(),     pal::kWall.rgb(),    pal::kInk.rgb(),
+        pal::kLogHigh.rgb(),   pal::kLogMid.rgb(),   pal::kLogLow.rgb(),  pal::kLogGap.rgb(),
+        pal::kEndFace.rgb(),   pal::kEndRing.rgb(),  pal::kEndCore.rgb(), pal::kBoard.rgb(),
+        pal::kBoardHigh.rgb(), pal::kBoardLow.rgb(), pal::kPeg.rgb(),     pal::kBrick.rgb(),
+        pal::kBrickHigh.rgb(), pal::kMortar.rgb(),   pal::kGrass.rgb(),   pal::kGrassLight.rgb()};
     return toPalette(rgb, fixed, 2);
 }
 

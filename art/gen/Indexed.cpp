@@ -11,27 +11,21 @@ namespace {
 
 constexpr std::size_t kTableSize = 256;
 
-bool cutByOutline(QRgb c)
-{
-    return qBlue(c) == 255 && qGreen(c) == 255 && qRed(c) >= 155;
-}
+bool cutByOutline(QRgb c) { return qBlue(c) == 255 && qGreen(c) == 255 && qRed(c) >= 155; }
 
-int colourDistance(QRgb a, QRgb b)
-{
+int colourDistance(QRgb a, QRgb b) {
     const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;  // green counts most to the eye
 }
 
 // The 5-bit bucket of a colour: 5 bits each of red, green and blue.
-std::size_t bucketOf(QRgb c)
-{
+std::size_t bucketOf(QRgb c) {
     return static_cast<std::size_t>((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3);
 }
 
 }  // namespace
 
-QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive)
-{
+QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive) {
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<QRgb> table;
     for (QRgb c : fixed)

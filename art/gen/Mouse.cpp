@@ -14,15 +14,13 @@ namespace {
 
 constexpr QSize kMouseFrame{159, 99};
 
-QPainterPath ellipse(QPointF c, double rx, double ry)
-{
+QPainterPath ellipse(QPointF c, double rx, double ry) {
     QPainterPath p;
     p.addEllipse(c, rx, ry);
     return p;
 }
 
-void drawWedge(QPainter& p)
-{
+void drawWedge(QPainter& p) {
     // A wedge of cheese held crosswise in the mouth.
     QPainterPath wedge;
     wedge.moveTo(116, 57);
@@ -40,8 +38,7 @@ void drawWedge(QPainter& p)
 
 }  // namespace
 
-void drawMouse(QPainter& p, const MousePose& pose)
-{
+void drawMouse(QPainter& p, const MousePose& pose) {
     p.save();
     if (pose.facingLeft) {
         p.translate(kMouseFrame.width(), 0);
@@ -72,9 +69,7 @@ void drawMouse(QPainter& p, const MousePose& pose)
     const Foot apart[] = {{60, 81}, {50, 81.5}, {112, 81}};
     const Foot together[] = {{82, 79.5}, {70, 79}, {100, 79}};
     const Foot* feet = pose.feetTogether ? together : apart;
-    auto foot = [&](const Foot& f) {
-        drawOutlined(p, ellipse(QPointF(f.x, f.y), 9, 4.6), pal::kMouseFoot, 2.0);
-    };
+    auto foot = [&](const Foot& f) { drawOutlined(p, ellipse(QPointF(f.x, f.y), 9, 4.6), pal::kMouseFoot, 2.0); };
     foot(feet[0]);
 
     // Back ear, then body and head.
@@ -142,8 +137,7 @@ void drawMouse(QPainter& p, const MousePose& pose)
     p.restore();
 }
 
-std::vector<QImage> mouseFrames()
-{
+std::vector<QImage> mouseFrames() {
     struct Frame {
         MousePose pose;
         Extent extent;

@@ -11,7 +11,7 @@ struct MousePose {
     bool facingLeft = false;
     bool feetTogether = false;  // second step of the run: feet close, tail in another curve
     bool carriesCheese = false;
-    bool yellowEyes = false;    // the hover look of the first author's picture
+    bool yellowEyes = false;  // the hover look of the first author's picture
     bool swungTail = false;
 };
 

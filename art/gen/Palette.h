@@ -26,8 +26,8 @@ inline const QColor kBrickHigh{206, 110, 72};
 inline const QColor kMortar{128, 96, 82};
 inline const QColor kGrass{84, 150, 46};
 inline const QColor kGrassLight{150, 204, 76};
-inline const QColor kWall{160, 128, 64};      // the flat lower wall under the keyboard
-inline const QColor kHalo{192, 192, 192};     // the grey rim between hut and ground
+inline const QColor kWall{160, 128, 64};   // the flat lower wall under the keyboard
+inline const QColor kHalo{192, 192, 192};  // the grey rim between hut and ground
 inline const QColor kGround{255, 255, 255};
 
 // The mouse.

@@ -17,8 +17,7 @@
 namespace {
 
 // The frames of a sheet side by side in one strip, as the sheets are stored.
-QImage strip(const std::vector<QImage>& frames)
-{
+QImage strip(const std::vector<QImage>& frames) {
     const QSize frame = frames.front().size();
     QImage out(frame.width() * static_cast<int>(frames.size()), frame.height(), QImage::Format_RGB32);
     QPainter p(&out);
@@ -27,17 +26,14 @@ QImage strip(const std::vector<QImage>& frames)
     return out;
 }
 
-void writePicture(const QImage& image, const QString& path)
-{
+void writePicture(const QImage& image, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, "png");
     if (!writer.write(image))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": "
-                                 + writer.errorString().toStdString());
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
-void writeText(const std::string& text, const QString& path)
-{
+void writeText(const std::string& text, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     const auto size = static_cast<qint64>(text.size());
@@ -47,8 +43,7 @@ void writeText(const std::string& text, const QString& path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: syrokot-artgen PICTURE_DIR ICON_DIR\n";
         return 2;

@@ -47,33 +47,26 @@ QRect toQRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.he
 QPoint toQPoint(const layout::Point& p) { return QPoint(p.x, p.y); }
 
 // Packed as the outline rule reads a colour: red + 256 green + 65536 blue.
-bool cutByOutline(QRgb c)
-{
+bool cutByOutline(QRgb c) {
     const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
     return std::abs(packed - layout::kOutlineKeyColour) <= layout::kOutlineTolerance;
 }
 
 // The 33 letters of the keyboard, in its order.
-QString keyboardLetters()
-{
+QString keyboardLetters() {
     const std::string_view cp1251(reinterpret_cast<const char*>(layout::kLetters.data()), layout::kLetters.size());
     return QString::fromStdString(core::cp1251ToUtf8(cp1251));
 }
 
 // Where the mouse stands at the end of its run towards the cheese.
-int mouseRunEnd()
-{
-    return core::mouseRunOut(layout::kMouseHome.x, 0).back().left;
-}
+int mouseRunEnd() { return core::mouseRunOut(layout::kMouseHome.x, 0).back().left; }
 
-void saveImage(const QImage& image, const QDir& dir, const QString& file)
-{
+void saveImage(const QImage& image, const QDir& dir, const QString& file) {
     if (!image.save(dir.filePath(file), "PNG"))
         throw std::runtime_error("cannot write " + dir.filePath(file).toStdString());
 }
 
-void exportPictures(art::Pictures& pictures, const QDir& dir)
-{
+void exportPictures(art::Pictures& pictures, const QDir& dir) {
     for (const char* name : kPictureNames)
         saveImage(pictures.picture(name), dir, QStringLiteral("%1.png").arg(QLatin1String(name)));
     for (const SheetName& s : kSheets)
@@ -92,8 +85,7 @@ struct Figures {
 };
 
 // What the window shows: the hut where the outline keeps it, the desktop where it cuts.
-QImage scene(art::Pictures& pictures, const Figures& f)
-{
+QImage scene(art::Pictures& pictures, const Figures& f) {
     const QImage& hut = pictures.picture("IZBA");
     QImage window(layout::kWindowWidth, layout::kWindowHeight, QImage::Format_RGB32);
     for (int y = 0; y < window.height(); ++y)
@@ -132,8 +124,7 @@ QImage scene(art::Pictures& pictures, const Figures& f)
 }
 
 // Every frame of every sheet: as drawn on its key colour, and keyed over the hut's logs.
-QImage sheetStrips(art::Pictures& pictures)
-{
+QImage sheetStrips(art::Pictures& pictures) {
     const QImage& hut = pictures.picture("IZBA");
     int width = 0, height = 0;
     for (const SheetName& s : kSheets) {
@@ -159,8 +150,7 @@ QImage sheetStrips(art::Pictures& pictures)
 }
 
 // The credit pictures, normal and hover, and the icon in its common sizes.
-QImage creditsStrip(art::Pictures& pictures)
-{
+QImage creditsStrip(art::Pictures& pictures) {
     QImage out(4 * 156 + 6 + 300, 112, QImage::Format_RGB32);
     out.fill(QColor(240, 240, 240));
     QPainter p(&out);
@@ -177,8 +167,7 @@ QImage creditsStrip(art::Pictures& pictures)
     return out;
 }
 
-void writePreview(art::Pictures& pictures, const QDir& dir)
-{
+void writePreview(art::Pictures& pictures, const QDir& dir) {
     const int home = layout::kMouseHome.x;
     saveImage(scene(pictures, {0, 0, 0, home, true}), dir, QStringLiteral("scene.png"));
     saveImage(scene(pictures, {4, core::kMouseCaughtFrame, 5, home, false}), dir, QStringLiteral("scene-caught.png"));
@@ -190,8 +179,7 @@ void writePreview(art::Pictures& pictures, const QDir& dir)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || (args[1] != "export" && args[1] != "preview")) {

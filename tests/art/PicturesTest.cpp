@@ -31,37 +31,25 @@ const QRgb kWall = qRgb(160, 128, 64);
 const QRgb kMouseAndCatGround = qRgb(255, 255, 214);
 const QRgb kCheeseGround = qRgb(255, 255, 132);
 
-QRgb background(Sheet s)
-{
-    return s == Sheet::Cheese ? kCheeseGround : kMouseAndCatGround;
-}
+QRgb background(Sheet s) { return s == Sheet::Cheese ? kCheeseGround : kMouseAndCatGround; }
 
 // The window outline's rule: a pixel is cut away when its packed value (r + 256 g + 65536 b)
 // lies within the tolerance of the key colour.
-bool cutByOutline(QRgb c)
-{
+bool cutByOutline(QRgb c) {
     const long packed = qRed(c) + 256L * qGreen(c) + 65536L * qBlue(c);
     return std::labs(packed - core::layout::kOutlineKeyColour) <= core::layout::kOutlineTolerance;
 }
 
-QRect toQRect(const core::layout::Rect& r)
-{
-    return QRect(r.left, r.top, r.width, r.height);
-}
+QRect toQRect(const core::layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-std::size_t pixelCount(int w, int h)
-{
-    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-}
+std::size_t pixelCount(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); }
 
 // Where pixel (x, y) of a picture `w` pixels wide sits in a row-by-row array of its pixels.
-std::size_t pixelIndex(int w, int x, int y)
-{
+std::size_t pixelIndex(int w, int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
 }
 
-std::optional<QRect> figureExtent(const QImage& frame)
-{
+std::optional<QRect> figureExtent(const QImage& frame) {
     const QRgb key = frame.pixel(0, frame.height() - 1);
     std::optional<QRect> r;
     for (int y = 0; y < frame.height(); ++y)
@@ -72,8 +60,7 @@ std::optional<QRect> figureExtent(const QImage& frame)
 }
 
 // Pixels lying within `radius` (Euclidean) of a marked pixel.
-std::vector<bool> within(const std::vector<bool>& marked, int w, int h, int radius)
-{
+std::vector<bool> within(const std::vector<bool>& marked, int w, int h, int radius) {
     const auto at = [w](int x, int y) { return pixelIndex(w, x, y); };
     std::vector<int> across(pixelCount(w, h), 1 << 14);
     for (int y = 0; y < h; ++y) {
@@ -101,8 +88,7 @@ std::vector<bool> within(const std::vector<bool>& marked, int w, int h, int radi
     return near;
 }
 
-int cutPixels(const QImage& img, QRect r)
-{
+int cutPixels(const QImage& img, QRect r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
@@ -140,8 +126,7 @@ private:
     art::Pictures pictures_;
 };
 
-void PicturesTest::singlePictures_data()
-{
+void PicturesTest::singlePictures_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::newRow("IZBA") << "IZBA" << QSize(866, 661);
@@ -149,8 +134,7 @@ void PicturesTest::singlePictures_data()
         QTest::newRow(n) << n << QSize(150, 100);
 }
 
-void PicturesTest::singlePictures()
-{
+void PicturesTest::singlePictures() {
     QFETCH(QString, name);
     QFETCH(QSize, size);
     const QImage& img = pictures_.picture(name.toStdString());
@@ -161,8 +145,7 @@ void PicturesTest::singlePictures()
         QCOMPARE(qAlpha(c), 255);  // drawn opaque, nothing in the palette is see-through
 }
 
-void PicturesTest::sheets_data()
-{
+void PicturesTest::sheets_data() {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QSize>("size");
@@ -172,8 +155,7 @@ void PicturesTest::sheets_data()
     QTest::newRow("cat") << Sheet::Cat << 5 << QSize(250, 130) << "cat";
 }
 
-void PicturesTest::sheets()
-{
+void PicturesTest::sheets() {
     QFETCH(Sheet, sheet);
     QFETCH(int, frames);
     QFETCH(QSize, size);
@@ -197,8 +179,7 @@ void PicturesTest::sheets()
     }
 }
 
-void PicturesTest::figureExtents_data()
-{
+void PicturesTest::figureExtents_data() {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("frame");
     QTest::addColumn<QRect>("extent");  // empty: nothing but background
@@ -225,8 +206,7 @@ void PicturesTest::figureExtents_data()
         row(qPrintable(QStringLiteral("cat %1").arg(n)), Sheet::Cat, n, 2, 0, 248, 129);
 }
 
-void PicturesTest::figureExtents()
-{
+void PicturesTest::figureExtents() {
     QFETCH(Sheet, sheet);
     QFETCH(int, frame);
     QFETCH(QRect, extent);
@@ -237,8 +217,7 @@ void PicturesTest::figureExtents()
         QCOMPARE(got.value_or(QRect()), extent);
 }
 
-void PicturesTest::catChangesOnlyItsEyes()
-{
+void PicturesTest::catChangesOnlyItsEyes() {
     const QRect eyes(QPoint(24, 22), QPoint(96, 48));
     const QImage& asleep = pictures_.frame(Sheet::Cat, 0);
     for (int n = 1; n <= 3; ++n) {
@@ -248,7 +227,8 @@ void PicturesTest::catChangesOnlyItsEyes()
             for (int x = 0; x < f.width(); ++x) {
                 if (f.pixel(x, y) == asleep.pixel(x, y))
                     continue;
-                QVERIFY2(eyes.contains(x, y), qPrintable(QStringLiteral("frame %1 changes %2,%3").arg(n).arg(x).arg(y)));
+                QVERIFY2(eyes.contains(x, y),
+                         qPrintable(QStringLiteral("frame %1 changes %2,%3").arg(n).arg(x).arg(y)));
                 ++changedInEyes;
             }
         QVERIFY(changedInEyes > 50);
@@ -264,8 +244,7 @@ void PicturesTest::catChangesOnlyItsEyes()
     QVERIFY2(grey > 100, "the caught mouse should show under the chin");
 }
 
-void PicturesTest::cheeseIsEatenFromTheLeftInPlace()
-{
+void PicturesTest::cheeseIsEatenFromTheLeftInPlace() {
     auto area = [](const QImage& f) {
         int n = 0;
         for (int y = 0; y < f.height(); ++y)
@@ -294,8 +273,7 @@ void PicturesTest::cheeseIsEatenFromTheLeftInPlace()
     }
 }
 
-void PicturesTest::keyedFramesHideExactlyTheKey()
-{
+void PicturesTest::keyedFramesHideExactlyTheKey() {
     // A small frame: its key, a colour one level off, and the key again inside the figure.
     QImage fixture(3, 2, QImage::Format_RGB32);
     fixture.setPixel(0, 0, qRgb(255, 255, 215));
@@ -330,8 +308,7 @@ void PicturesTest::keyedFramesHideExactlyTheKey()
         }
 }
 
-void PicturesTest::unknownNamesAndFramesFail()
-{
+void PicturesTest::unknownNamesAndFramesFail() {
     // Among them the names of a stored strip and of the icon, which are compiled in but are no picture.
     for (const char* name : {"", "izba", "IZBA ", "M3", "mouse", "MAINICON", "../IZBA"}) {
         try {
@@ -348,8 +325,7 @@ void PicturesTest::unknownNamesAndFramesFail()
     QCOMPARE(pictures_.frame(Sheet::Cheese, 10).size(), QSize(68, 63));
 }
 
-void PicturesTest::picturesAreDecodedOnce()
-{
+void PicturesTest::picturesAreDecodedOnce() {
     const QImage* first = &pictures_.picture("IZBA");
     const qint64 key = first->cacheKey();
     QCOMPARE(&pictures_.picture("IZBA"), first);
@@ -361,8 +337,7 @@ void PicturesTest::picturesAreDecodedOnce()
     QCOMPARE(pictures_.keyedFrame(Sheet::Cat, 4).cacheKey(), keyedKey);
 }
 
-void PicturesTest::hutOutlineCutsOnlyTheWhiteGround()
-{
+void PicturesTest::hutOutlineCutsOnlyTheWhiteGround() {
     const QImage& hut = pictures_.picture("IZBA");
     for (int y = 0; y < hut.height(); ++y)
         for (int x = 0; x < hut.width(); ++x) {
@@ -379,8 +354,7 @@ void PicturesTest::hutOutlineCutsOnlyTheWhiteGround()
                 QFAIL(qPrintable(QStringLiteral("the lower wall is not flat brown at %1,%2").arg(x).arg(y)));
 }
 
-void PicturesTest::hutHasAGreyRimOfItsWidth()
-{
+void PicturesTest::hutHasAGreyRimOfItsWidth() {
     const QImage& hut = pictures_.picture("IZBA");
     const int w = hut.width(), h = hut.height();
     const auto at = [w](int x, int y) { return pixelIndex(w, x, y); };
@@ -396,8 +370,8 @@ void PicturesTest::hutHasAGreyRimOfItsWidth()
         for (int x = 0; x < w; ++x) {
             if (!kept[at(x, y)])
                 continue;
-            const bool touches = (x > 0 && !kept[at(x - 1, y)]) || (x + 1 < w && !kept[at(x + 1, y)])
-                              || (y > 0 && !kept[at(x, y - 1)]) || (y + 1 < h && !kept[at(x, y + 1)]);
+            const bool touches = (x > 0 && !kept[at(x - 1, y)]) || (x + 1 < w && !kept[at(x + 1, y)]) ||
+                                 (y > 0 && !kept[at(x, y - 1)]) || (y + 1 < h && !kept[at(x, y + 1)]);
             if (touches && hut.pixel(x, y) != kHalo)
                 QFAIL(qPrintable(QStringLiteral("%1,%2 borders the ground but is not rim grey").arg(x).arg(y)));
         }
@@ -414,10 +388,11 @@ void PicturesTest::hutHasAGreyRimOfItsWidth()
         }
 }
 
-void PicturesTest::hutCarriesTheWindowLayout_data()
-{
+void PicturesTest::hutCarriesTheWindowLayout_data() {
     namespace layout = core::layout;
-    const auto figureAt = [](int left, int top, Sheet sheet) { return QRect(QPoint(left, top), art::frameSize(sheet)); };
+    const auto figureAt = [](int left, int top, Sheet sheet) {
+        return QRect(QPoint(left, top), art::frameSize(sheet));
+    };
     const QRect mouseHome = figureAt(layout::kMouseHome.x, layout::kMouseHome.y, Sheet::Mouse);
     // Every place the mouse passes on its run to the cheese and back.
     const std::vector<core::MouseStep> runOut = core::mouseRunOut(layout::kMouseHome.x, 0);
@@ -440,8 +415,7 @@ void PicturesTest::hutCarriesTheWindowLayout_data()
     QTest::newRow("new word button") << toQRect(layout::kNewWordButton);
 }
 
-void PicturesTest::hutCarriesTheWindowLayout()
-{
+void PicturesTest::hutCarriesTheWindowLayout() {
     QFETCH(QRect, rect);
     QCOMPARE(cutPixels(pictures_.picture("IZBA"), rect), 0);
 }
@@ -451,16 +425,14 @@ void PicturesTest::hutCarriesTheWindowLayout()
 // to (336, 192), runs past the board into it for well over a twentieth of its area; that is why
 // the word label stands lower and further left, where it lies wholly on the hut. This catches a
 // hut whose outline no longer slopes with its roof there, e.g. one kept as a plain block.
-void PicturesTest::outlineFollowsTheRightRoofSlope()
-{
+void PicturesTest::outlineFollowsTheRightRoofSlope() {
     const QSize label = toQRect(core::layout::kWordLabel).size();
     const QRect beyondTheRoof(QPoint(336, 192), label);
     const int cut = cutPixels(pictures_.picture("IZBA"), beyondTheRoof);
     QVERIFY2(cut > label.width() * label.height() / 20, qPrintable(QStringLiteral("only %1 pixels cut").arg(cut)));
 }
 
-void PicturesTest::creditPicturesAreOnWhite()
-{
+void PicturesTest::creditPicturesAreOnWhite() {
     for (auto [normal, hover] : {std::pair{"M1", "M2"}, std::pair{"N1", "N2"}}) {
         const QImage& a = pictures_.picture(normal);
         const QImage& b = pictures_.picture(hover);
@@ -480,8 +452,7 @@ void PicturesTest::creditPicturesAreOnWhite()
     }
 }
 
-void PicturesTest::iconInEverySize()
-{
+void PicturesTest::iconInEverySize() {
     QImageReader reader(QStringLiteral(":/art/MAINICON.png"));
     const QImage icon = reader.read();
     QCOMPARE(icon.size(), QSize(48, 48));
@@ -520,8 +491,7 @@ void PicturesTest::iconInEverySize()
     QVERIFY(polygons > 5);
 }
 
-void PicturesTest::fontsAreSubstituted()
-{
+void PicturesTest::fontsAreSubstituted() {
     art::installFontSubstitutions();
     // Qt keeps substitutes in lower case.
     QCOMPARE(QFont::substitute(QStringLiteral("MS Sans Serif")), QStringLiteral("liberation sans"));

@@ -24,8 +24,8 @@ std::vector<int> stepWidths(const std::vector<MouseStep>& steps, int startLeft) 
 TEST(MouseRunOut, RunsFromHomeToTheCheeseInTwentyTwoSteps) {
     const std::vector<MouseStep> steps = core::mouseRunOut(200, 30);
     ASSERT_EQ(steps.size(), 22u);
-    EXPECT_EQ(stepWidths(steps, 200), (std::vector<int>{2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14,
-                                                    16, 16, 18, 18, 20, 20, 22, 22, 24}));
+    EXPECT_EQ(stepWidths(steps, 200),
+              (std::vector<int>{2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16, 16, 18, 18, 20, 20, 22, 22, 24}));
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].frame, static_cast<int>(i % 2)) << i;
         EXPECT_EQ(steps[i].top, 370) << i;
@@ -37,9 +37,8 @@ TEST(MouseRunOut, RunsFromHomeToTheCheeseInTwentyTwoSteps) {
 TEST(MouseRunBack, RunsBackInTwentyFourStepsAndStopsTwoPixelsShort) {
     const std::vector<MouseStep> steps = core::mouseRunBack(486, 7);
     ASSERT_EQ(steps.size(), 24u);
-    EXPECT_EQ(stepWidths(steps, 486), (std::vector<int>{-24, -22, -22, -20, -20, -18, -18, -16, -16,
-                                                    -14, -14, -12, -12, -10, -10, -8, -8, -6, -6,
-                                                    -4, -4, -2, -2, 0}));
+    EXPECT_EQ(stepWidths(steps, 486), (std::vector<int>{-24, -22, -22, -20, -20, -18, -18, -16, -16, -14, -14, -12,
+                                                        -12, -10, -10, -8,  -8,  -6,  -6,  -4,  -4,  -2,  -2,  0}));
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].frame, 2 + static_cast<int>(i % 2)) << i;
         EXPECT_EQ(steps[i].top, 370) << i;

@@ -10,9 +10,9 @@
 
 using core::Game;
 using core::Guess;
+using testing_support::cp1251;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
-using testing_support::cp1251;
 
 namespace {
 
@@ -28,8 +28,7 @@ std::string wordList(const char* first, int s, const char* other) {
 
 // A game over a word list of its own, its draws scripted.
 struct GameFixture {
-    GameFixture(const std::string& list, std::vector<int> script)
-        : path(dir.write("vocabulary.ini", list)) {
+    GameFixture(const std::string& list, std::vector<int> script) : path(dir.write("vocabulary.ini", list)) {
         auto scripted = std::make_unique<ScriptedRandom>(script);
         random = scripted.get();
         game = std::make_unique<Game>(std::move(scripted), path);

@@ -11,14 +11,14 @@
 #include <random>
 #include <string>
 
-#include "tests/core/TestSupport.h"
 #include "core/Vocabulary.h"
+#include "tests/core/TestSupport.h"
 
 using core::IniFile;
+using testing_support::cp1251;
 using testing_support::literalBytes;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
-using testing_support::cp1251;
 
 namespace {
 
@@ -50,8 +50,8 @@ void expectSoundLookups(const IniFile& ini) {
 
 TEST(HostileInput, RandomBytesGiveSoundLookups) {
     // Bytes that mean something to the reader come up far more often than chance would have it.
-    const std::string alphabet = literalBytes("[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8") +
-                                 "0123456789sk" + cp1251("ГлавноеИгра -Сырокот-");
+    const std::string alphabet = literalBytes("[]=;\"' \t\r\n#\0\xFF\xFE\xEF\xBB\xBF\xD0\xC0\xA8") + "0123456789sk" +
+                                 cp1251("ГлавноеИгра -Сырокот-");
     std::mt19937 gen(20240517);
     for (int round = 0; round < 400; ++round) {
         const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 3000)(gen);
@@ -118,8 +118,7 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
     // A file that is there but cannot be read is damaged, as far as the game is concerned.
     for (const char* name : {"pipe", "big"}) {
         ScriptedRandom rng({0});
-        EXPECT_EQ(core::drawFirstWord(dir.path(name), rng).status,
-                  core::FirstWordResult::Status::MarkerMissing)
+        EXPECT_EQ(core::drawFirstWord(dir.path(name), rng).status, core::FirstWordResult::Status::MarkerMissing)
             << name;
     }
 }

@@ -57,8 +57,7 @@ TEST(IniFileLookup, FollowsTheProfileRules) {
         {"a lone quote stays", "[s]\nk=\"\n", "s", "k", "\""},
         {"different quotes stay", "[s]\nk=\"v'\n", "s", "k", "\"v'"},
         {"a quote only at the start stays", "[s]\nk=\"v\n", "s", "k", "\"v"},
-        {"a value longer than 2047 bytes is cut", "[s]\nk=" + longValue + "\n", "s", "k",
-         longValue.substr(0, 2047)},
+        {"a value longer than 2047 bytes is cut", "[s]\nk=" + longValue + "\n", "s", "k", longValue.substr(0, 2047)},
         {"a value of 2047 bytes stays whole", "[s]\nk=" + exactValue + "\n", "s", "k", exactValue},
         {"quotes go before the cut", "[s]\nk=\"" + exactValue + "\"\n", "s", "k", exactValue},
         {"an empty section name is a name", "[]\nk=v\n", "", "k", "v"},
@@ -108,10 +107,15 @@ TEST(NamesEqual, FoldsTheCaseOfEveryWindows1251Letter) {
     };
     const Pair pairs[] = {
         {"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "абвгдежзийклмнопрстуфхцчшщъыьэюя", true},
-        {"Ё", "ё", true},         {"Е", "Ё", false},      {"е", "ё", false},
+        {"Ё", "ё", true},
+        {"Е", "Ё", false},
+        {"е", "ё", false},
         {"ҐЄІЇЎЈЅЂЃЉЊЌЋЏ", "ґєіїўјѕђѓљњќћџ", true},
-        {"ABCXYZ", "abcxyz", true}, {"«", "»", false},    {"1", "01", false},
-        {"кот", "кит", false},    {"", "", true},
+        {"ABCXYZ", "abcxyz", true},
+        {"«", "»", false},
+        {"1", "01", false},
+        {"кот", "кит", false},
+        {"", "", true},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.a) + " / " + p.b);

@@ -21,11 +21,10 @@ TEST(SpeedFromText, ClampsIntegersAndFallsBackToOne) {
         int speed;
     };
     const Case cases[] = {
-        {"30", 30},          {"1", 1},          {"200", 200},        {"500", 200},
-        {"201", 200},        {"0", 1},          {"-5", 1},           {"", 1},
-        {"abc", 1},          {"12abc", 1},      {"1 2", 1},          {"-", 1},
-        {" 45 ", 45},        {"+7", 7},         {"007", 7},          {"99999999999", 200},
-        {"-99999999999", 1}, {"3.5", 1},        {"\xCA", 1},
+        {"30", 30},   {"1", 1},  {"200", 200}, {"500", 200},         {"201", 200},        {"0", 1},
+        {"-5", 1},    {"", 1},   {"abc", 1},   {"12abc", 1},         {"1 2", 1},          {"-", 1},
+        {" 45 ", 45}, {"+7", 7}, {"007", 7},   {"99999999999", 200}, {"-99999999999", 1}, {"3.5", 1},
+        {"\xCA", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::speedFromText(c.text), c.speed) << '"' << c.text << '"';
@@ -35,7 +34,7 @@ TEST(ExitKeyForChoice, ListChoiceSetsItsKeyAndNoChoiceKeepsTheOld) {
     const struct {
         int index;
         ExitKey key;
-    } cases[] = {{0, ExitKey::Enter},  {1, ExitKey::Escape}, {2, ExitKey::Delete}, {3, ExitKey::End},
+    } cases[] = {{0, ExitKey::Enter}, {1, ExitKey::Escape}, {2, ExitKey::Delete}, {3, ExitKey::End},
                  {4, ExitKey::Space}, {-1, ExitKey::End},   {5, ExitKey::End}};
     for (const auto& c : cases)
         EXPECT_EQ(core::exitKeyForChoice(c.index, ExitKey::End), c.key) << c.index;

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/TestSupport.h"
 #include "core/Vocabulary.h"
+#include "tests/core/TestSupport.h"
 
 using core::FirstWordResult;
 using core::IniFile;
+using testing_support::cp1251;
 using testing_support::ScriptedRandom;
 using testing_support::TempDir;
-using testing_support::cp1251;
 
 namespace {
 
@@ -138,12 +138,21 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         {"no file: the draw is made, nothing read", std::nullopt, {17}, Status::FileMissing, ""},
         {"no marker", section(1, keysUpTo(50)), {17}, Status::MarkerMissing, ""},
         {"well-formed: exactly one draw", wellFormed(), {123}, Status::Ok, "s1k24"},
-        {"saved as UTF-16", "\xFF\xFE" + testing_support::utf16Le(core::cp1251ToUtf8(wellFormed())),
-         {5}, Status::Ok, "s1k6"},
-        {"short section 1: one more draw among its words", kMarker + section(1, keysUpTo(10)),
-         {30, 13}, Status::Ok, "s1k4"},
-        {"empty section 1: the next section with words", kMarker + section(1, {}) + section(2, {1, 2}),
-         {5, 1}, Status::Ok, "s2k2"},
+        {"saved as UTF-16",
+         "\xFF\xFE" + testing_support::utf16Le(core::cp1251ToUtf8(wellFormed())),
+         {5},
+         Status::Ok,
+         "s1k6"},
+        {"short section 1: one more draw among its words",
+         kMarker + section(1, keysUpTo(10)),
+         {30, 13},
+         Status::Ok,
+         "s1k4"},
+        {"empty section 1: the next section with words",
+         kMarker + section(1, {}) + section(2, {1, 2}),
+         {5, 1},
+         Status::Ok,
+         "s2k2"},
         {"no word at all", kMarker + section(1, {}), {5}, Status::NoWords, ""},
     };
     for (const auto& c : cases) {
@@ -164,8 +173,7 @@ TEST(DrawFirstWord, AFolderInThePlaceOfTheFileIsNoFile) {
     const TempDir dir;
     std::filesystem::create_directory(dir.path("vocabulary.ini"));
     ScriptedRandom rng({1});
-    EXPECT_EQ(core::drawFirstWord(dir.path("vocabulary.ini"), rng).status,
-              FirstWordResult::Status::FileMissing);
+    EXPECT_EQ(core::drawFirstWord(dir.path("vocabulary.ini"), rng).status, FirstWordResult::Status::FileMissing);
     EXPECT_FALSE(core::fileExists(dir.path("vocabulary.ini")));
 }
 
@@ -180,8 +188,7 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
         {"no file: keep the word, no draw", std::nullopt, 4, {}, std::nullopt},
         {"well-formed: one draw", wellFormed(), 4, {7}, "s5k8"},
         {"no marker needed", section(5, {1, 2}), 4, {3}, "s5k2"},
-        {"a gap drawn: one more draw among the words", kMarker + section(5, {1, 2, 4}), 4, {2, 2},
-         "s5k4"},
+        {"a gap drawn: one more draw among the words", kMarker + section(5, {1, 2, 4}), 4, {2, 2}, "s5k4"},
         {"empty section 30: on to section 1", section(1, {3}) + section(30, {}), 29, {0}, "s1k3"},
         {"no word at all: keep the word", kMarker, 4, {}, std::nullopt},
     };

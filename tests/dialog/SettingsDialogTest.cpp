@@ -203,9 +203,7 @@ QRect groupTitle(const QGroupBox* group) {
 QRect labelLines(const QLabel* label) {
     const int height = label->heightForWidth(label->width());
     const int spare = label->height() - height;
-    const int top = label->alignment() & Qt::AlignTop      ? 0
-                    : label->alignment() & Qt::AlignBottom ? spare
-                                                           : spare / 2;
+    const int top = label->alignment() & Qt::AlignTop ? 0 : label->alignment() & Qt::AlignBottom ? spare : spare / 2;
     return {label->x(), label->y() + top, label->width(), height};
 }
 
@@ -373,14 +371,22 @@ private slots:
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<int>("chooseFirst");  // list item chosen by arrow keys before typing, or -1
         QTest::addColumn<QString>("name");
-        QTest::newRow("Space, Enter") << "Space" << "enter" << -1 << "Space";
-        QTest::newRow("Space, OK clicked") << "Space" << "click" << -1 << "Space";
-        QTest::newRow("Space, Tab away, Enter") << "Space" << "tab enter" << -1 << "Space";
-        QTest::newRow("emptied field") << "" << "click" << -1 << "";
-        QTest::newRow("the first letter of an item") << "D" << "enter" << -1 << "D";
-        QTest::newRow("Cyrillic") << "Пробел" << "enter" << -1 << "Пробел";
-        QTest::newRow("choice edited afterwards") << "\b" << "click" << 4 << "Spac";
-        QTest::newRow("choice retyped to the same text") << "Space" << "enter" << 4 << "Space";
+        QTest::newRow("Space, Enter") << "Space"
+                                      << "enter" << -1 << "Space";
+        QTest::newRow("Space, OK clicked") << "Space"
+                                           << "click" << -1 << "Space";
+        QTest::newRow("Space, Tab away, Enter") << "Space"
+                                                << "tab enter" << -1 << "Space";
+        QTest::newRow("emptied field") << ""
+                                       << "click" << -1 << "";
+        QTest::newRow("the first letter of an item") << "D"
+                                                     << "enter" << -1 << "D";
+        QTest::newRow("Cyrillic") << "Пробел"
+                                  << "enter" << -1 << "Пробел";
+        QTest::newRow("choice edited afterwards") << "\b"
+                                                  << "click" << 4 << "Spac";
+        QTest::newRow("choice retyped to the same text") << "Space"
+                                                         << "enter" << 4 << "Space";
     }
     void typedTextSetsTheNameOnly() {
         QFETCH(QString, typed);
@@ -420,8 +426,8 @@ private slots:
     void theSpeedIsClampedAtOk_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("speed");
-        const std::pair<const char*, int> cases[] = {{"500", 200}, {"0", 1}, {"-5", 1}, {"", 1},
-                                                     {"abc", 1}, {"45", 45}, {"200", 200}};
+        const std::pair<const char*, int> cases[] = {{"500", 200}, {"0", 1},   {"-5", 1},   {"", 1},
+                                                     {"abc", 1},   {"45", 45}, {"200", 200}};
         for (const auto& [typed, speed] : cases) {
             QTest::addRow("'%s', Enter", typed) << typed << speed;
             QTest::addRow("'%s', OK clicked", typed) << typed << speed;
@@ -583,7 +589,8 @@ private slots:
             // Straight up onto the tab row and out of the dialog: the look stays.
             mouseOver(first, QPoint(first->width() / 2, 7));
             const QTabBar* tabs = d.pages->tabBar();
-            mouseOver(d.pages, QPoint(first->mapTo(d.pages, first->rect().center()).x(), tabs->geometry().center().y()));
+            mouseOver(d.pages,
+                      QPoint(first->mapTo(d.pages, first->rect().center()).x(), tabs->geometry().center().y()));
             QTest::mouseMove(d.dialog->windowHandle(), QPoint(d.dialog->width() / 3, -10));
             QCOMPARE(fontColour(first), QColor(255, 0, 0));
             QCOMPARE(d.firstAuthorImage->picture(), m2);
@@ -671,13 +678,15 @@ private slots:
             QCOMPARE(d.dialog->minimumSize(), d.dialog->maximumSize());
             const Qt::WindowFlags flags = d.dialog->windowFlags();
             QVERIFY(flags & Qt::WindowCloseButtonHint);
-            QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+            QVERIFY(!(flags &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
             QCOMPARE(d.dialog->grab().toImage().pixelColor(3, 3), kOlive);
             QCOMPARE(d.frame->frameShape(), QFrame::Panel);
             QCOMPARE(d.frame->frameShadow(), QFrame::Sunken);
             QCOMPARE(d.frame->lineWidth(), 1);
 
-            const QStringList tabs = {QStringLiteral("Справка"), QStringLiteral("Настройки игры"), QStringLiteral("Авторы")};
+            const QStringList tabs = {QStringLiteral("Справка"), QStringLiteral("Настройки игры"),
+                                      QStringLiteral("Авторы")};
             QCOMPARE(d.pages->count(), 3);
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(d.pages->tabText(i), tabs[i]);
@@ -698,11 +707,13 @@ private slots:
                 {d.rulesText, d.rulesPage, {}, {}},
                 {d.speedGroup, d.settingsPage, QStringLiteral("Скорость:"), {}},
                 {d.speedLabel, d.speedGroup, QStringLiteral("Установите скорость движения мышки"), {}},
-                {d.speedEdit, d.speedGroup, QStringLiteral("30"), QStringLiteral("Чем больше значение,тем медленнее бежит мышь")},
+                {d.speedEdit, d.speedGroup, QStringLiteral("30"),
+                 QStringLiteral("Чем больше значение,тем медленнее бежит мышь")},
                 {d.okButton, d.settingsPage, QStringLiteral("OK"), QStringLiteral("Принять настройки")},
                 {d.exitGroup, d.settingsPage, QStringLiteral("Выход:"), {}},
                 {d.exitKeyLabel, d.exitGroup, QStringLiteral("Выберите  клавишу для выхода из игры :"), {}},
-                {d.exitKeyComboBox, d.exitGroup, QStringLiteral("Escape"), QStringLiteral("Назначить клавишу для выхода из игры")},
+                {d.exitKeyComboBox, d.exitGroup, QStringLiteral("Escape"),
+                 QStringLiteral("Назначить клавишу для выхода из игры")},
                 {d.firstAuthorLabel, d.creditsPage, QStringLiteral("Мышка Сырушка    г. Сыроград"), {}},
                 {d.secondAuthorLabel, d.creditsPage, QStringLiteral("Котофей Дрёмыч     с. Тёплая Печка"), {}},
                 {d.homePageLink, d.creditsPage, {}, {}},
@@ -714,11 +725,16 @@ private slots:
                 const QString what = row.widget->objectName();
                 QVERIFY2(row.widget->parentWidget() == row.parent, qPrintable(what));
                 QString text;
-                if (auto* label = qobject_cast<QLabel*>(row.widget)) text = label->text();
-                if (auto* box = qobject_cast<QGroupBox*>(row.widget)) text = box->title();
-                if (auto* button = qobject_cast<QPushButton*>(row.widget)) text = button->text();
-                if (auto* edit = qobject_cast<QLineEdit*>(row.widget)) text = edit->text();
-                if (auto* combo = qobject_cast<QComboBox*>(row.widget)) text = combo->currentText();
+                if (auto* label = qobject_cast<QLabel*>(row.widget))
+                    text = label->text();
+                if (auto* box = qobject_cast<QGroupBox*>(row.widget))
+                    text = box->title();
+                if (auto* button = qobject_cast<QPushButton*>(row.widget))
+                    text = button->text();
+                if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
+                    text = edit->text();
+                if (auto* combo = qobject_cast<QComboBox*>(row.widget))
+                    text = combo->currentText();
                 if (!row.text.isNull())
                     QVERIFY2(text == row.text, qPrintable(what + ": " + text));
                 QVERIFY2(row.widget->toolTip() == row.tip, qPrintable(what));
@@ -726,7 +742,8 @@ private slots:
                     withTips << row.widget;
             }
             for (const QWidget* child : d.dialog->findChildren<QWidget*>())
-                QVERIFY2(child->toolTip().isEmpty() || withTips.contains(child), qPrintable(child->metaObject()->className()));
+                QVERIFY2(child->toolTip().isEmpty() || withTips.contains(child),
+                         qPrintable(child->metaObject()->className()));
 
             // Fonts: family, character height, bold, underlined, colour.
             struct FontRow {
@@ -769,7 +786,8 @@ private slots:
             QCOMPARE(d.rulesText->toPlainText().split(QLatin1Char('\n')), rules);
             QVERIFY(d.rulesText->isReadOnly());
             QCOMPARE(d.rulesText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(d.rulesText->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+            QCOMPARE(d.rulesText->palette().color(QPalette::Base),
+                     QApplication::palette().color(QPalette::ToolTipBase));
             d.pages->setCurrentWidget(d.rulesPage);
             QVERIFY(!d.rulesText->verticalScrollBar()->isVisible() && !d.rulesText->horizontalScrollBar()->isVisible());
 
@@ -808,31 +826,29 @@ private slots:
                 QRect room;
             };
             const Placed placed[] = {
-                {d.rulesText, d.rulesPage->rect()},
-                {d.speedGroup, d.settingsPage->rect()},
-                {d.exitGroup, d.settingsPage->rect()},
-                {d.okButton, d.settingsPage->rect()},
-                {d.speedLabel, groupInside(d.speedGroup)},
-                {d.speedEdit, groupInside(d.speedGroup)},
-                {d.exitKeyLabel, groupInside(d.exitGroup)},
-                {d.exitKeyComboBox, groupInside(d.exitGroup)},
-                {d.secondAuthorLabel, d.creditsPage->rect()},
-                {d.homePageLink, d.creditsPage->rect()},
-                {d.firstAuthorImage, d.creditsPage->rect()},
-                {d.secondAuthorImage, d.creditsPage->rect()},
+                {d.rulesText, d.rulesPage->rect()},           {d.speedGroup, d.settingsPage->rect()},
+                {d.exitGroup, d.settingsPage->rect()},        {d.okButton, d.settingsPage->rect()},
+                {d.speedLabel, groupInside(d.speedGroup)},    {d.speedEdit, groupInside(d.speedGroup)},
+                {d.exitKeyLabel, groupInside(d.exitGroup)},   {d.exitKeyComboBox, groupInside(d.exitGroup)},
+                {d.secondAuthorLabel, d.creditsPage->rect()}, {d.homePageLink, d.creditsPage->rect()},
+                {d.firstAuthorImage, d.creditsPage->rect()},  {d.secondAuthorImage, d.creditsPage->rect()},
             };
             for (const Placed& p : placed)
                 QVERIFY2(p.room.contains(p.widget->geometry()),
-                         qPrintable(p.widget->objectName() + describe(p.widget->geometry()) + " outside " + describe(p.room)));
+                         qPrintable(p.widget->objectName() + describe(p.widget->geometry()) + " outside " +
+                                    describe(p.room)));
             // A group's title stays clear: the fields keep below it, the labels' lines too.
-            for (const auto& [group, label, field] : {std::tuple{d.speedGroup, d.speedLabel, static_cast<QWidget*>(d.speedEdit)},
-                                                      std::tuple{d.exitGroup, d.exitKeyLabel, static_cast<QWidget*>(d.exitKeyComboBox)}}) {
+            for (const auto& [group, label, field] :
+                 {std::tuple{d.speedGroup, d.speedLabel, static_cast<QWidget*>(d.speedEdit)},
+                  std::tuple{d.exitGroup, d.exitKeyLabel, static_cast<QWidget*>(d.exitKeyComboBox)}}) {
                 const QRect title = groupTitle(group);
                 QVERIFY2(!title.intersects(field->geometry()), qPrintable(field->objectName()));
-                QVERIFY2(!title.intersects(labelLines(label)), qPrintable(label->objectName() + describe(labelLines(label))));
+                QVERIFY2(!title.intersects(labelLines(label)),
+                         qPrintable(label->objectName() + describe(labelLines(label))));
             }
             // The first name's label reaches above the page, but its two centred lines lie inside.
-            QVERIFY2(d.creditsPage->rect().contains(labelLines(d.firstAuthorLabel)), qPrintable(describe(labelLines(d.firstAuthorLabel))));
+            QVERIFY2(d.creditsPage->rect().contains(labelLines(d.firstAuthorLabel)),
+                     qPrintable(describe(labelLines(d.firstAuthorLabel))));
 
             // No two controls on one page or in one group overlap.
             const QList<QList<QWidget*>> neighbours = {
@@ -885,7 +901,8 @@ private slots:
             // Every exit key fits its field whole.
             const QLineEdit* exitField = d.exitKeyComboBox->lineEdit();
             for (const core::ExitKeyChoice& choice : core::kExitKeys)
-                QVERIFY2(exitField->fontMetrics().horizontalAdvance(QString::fromLatin1(choice.name)) < exitField->width() - 4,
+                QVERIFY2(exitField->fontMetrics().horizontalAdvance(QString::fromLatin1(choice.name)) <
+                             exitField->width() - 4,
                          choice.name);
 
             // The pictures sit at their own size, the hover pictures at the same.
@@ -924,10 +941,10 @@ private slots:
         const QString text = utf8(bytes);
         QVERIFY(!utf8.hasError());
         QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-        for (const QString& must : {QStringLiteral("vocabulary.ini"), QStringLiteral("[Главное]"),
-                                    QStringLiteral("Игра -Сырокот-"), QStringLiteral("syrokot-words check"),
-                                    QStringLiteral("Windows-1251"), QStringLiteral("UTF-8"), QStringLiteral("Мышка Сырушка"),
-                                    QStringLiteral("Котофей Дрёмыч")})
+        for (const QString& must :
+             {QStringLiteral("vocabulary.ini"), QStringLiteral("[Главное]"), QStringLiteral("Игра -Сырокот-"),
+              QStringLiteral("syrokot-words check"), QStringLiteral("Windows-1251"), QStringLiteral("UTF-8"),
+              QStringLiteral("Мышка Сырушка"), QStringLiteral("Котофей Дрёмыч")})
             QVERIFY2(text.contains(must), qPrintable(must));
         for (const char* outside : {"http:", "https:", "src=", "url(", "@import", "<link", "<script"})
             QVERIFY2(!text.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
@@ -937,19 +954,45 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("up button") << "30" << "up button" << "31";
-        QTest::newRow("up button at the top") << "200" << "up button" << "200";
-        QTest::newRow("down button at the bottom") << "1" << "down button" << "1";
-        QTest::newRow("down button from no integer") << "abc" << "down button" << "1";
-        QTest::newRow("up key from no integer") << "abc" << "up key" << "2";
-        QTest::newRow("up key from too much") << "500" << "up key" << "200";
-        QTest::newRow("down key") << "45" << "down key" << "44";
-        QTest::newRow("down key from below") << "-5" << "down key" << "1";
-        QTest::newRow("focus out, too much") << "500" << "focus out" << "200";
-        QTest::newRow("focus out, zero") << "0" << "focus out" << "1";
-        QTest::newRow("focus out, no integer") << "1x" << "focus out" << "1";
-        QTest::newRow("focus out, empty") << "" << "focus out" << "1";
-        QTest::newRow("focus out, in range") << "45" << "focus out" << "45";
+        QTest::newRow("up button") << "30"
+                                   << "up button"
+                                   << "31";
+        QTest::newRow("up button at the top") << "200"
+                                              << "up button"
+                                              << "200";
+        QTest::newRow("down button at the bottom") << "1"
+                                                   << "down button"
+                                                   << "1";
+        QTest::newRow("down button from no integer") << "abc"
+                                                     << "down button"
+                                                     << "1";
+        QTest::newRow("up key from no integer") << "abc"
+                                                << "up key"
+                                                << "2";
+        QTest::newRow("up key from too much") << "500"
+                                              << "up key"
+                                              << "200";
+        QTest::newRow("down key") << "45"
+                                  << "down key"
+                                  << "44";
+        QTest::newRow("down key from below") << "-5"
+                                             << "down key"
+                                             << "1";
+        QTest::newRow("focus out, too much") << "500"
+                                             << "focus out"
+                                             << "200";
+        QTest::newRow("focus out, zero") << "0"
+                                         << "focus out"
+                                         << "1";
+        QTest::newRow("focus out, no integer") << "1x"
+                                               << "focus out"
+                                               << "1";
+        QTest::newRow("focus out, empty") << ""
+                                          << "focus out"
+                                          << "1";
+        QTest::newRow("focus out, in range") << "45"
+                                             << "focus out"
+                                             << "45";
     }
     void theSpeedFieldStepsWithinItsBounds() {
         QFETCH(QString, start);

@@ -15,8 +15,8 @@
 #include "core/IniFile.h"
 #include "tests/core/TestSupport.h"
 
-using testing_support::TempDir;
 using testing_support::cp1251;
+using testing_support::TempDir;
 
 namespace {
 
@@ -147,37 +147,56 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
         std::vector<std::string> lines;
         std::vector<std::string> expected;  // UTF-8
     } cases[] = {
-        {"marker missing", edited([](auto& l) { l[1] = "other="; }),
+        {"marker missing",
+         edited([](auto& l) { l[1] = "other="; }),
          {"section Главное key Игра -Сырокот-: the marker is missing; the game refuses the file"}},
-        {"section missing", edited([](auto& l) { l[lineOf(7, 1) - 2] = "[seven]"; }),
+        {"section missing",
+         edited([](auto& l) { l[lineOf(7, 1) - 2] = "[seven]"; }),
          {"section 7: missing; a new round that draws it gets no word"}},
-        {"section 1 short of fifty", edited([](auto& l) { l.erase(l.begin() + static_cast<long>(lineOf(1, 50))); }),
+        {"section 1 short of fifty",
+         edited([](auto& l) { l.erase(l.begin() + static_cast<long>(lineOf(1, 50))); }),
          {"section 1: only 49 of 50 words; the first word of a run draws any key from 1 to 50",
           "section 1 key 50: no word, but a draw can land here (the first word draws keys 1 to 50)"}},
-        {"a gap", edited([](auto& l) { l[lineOf(9, 3)] = "3="; }),
+        {"a gap",
+         edited([](auto& l) { l[lineOf(9, 3)] = "3="; }),
          {"section 9 key 3: no word, but a draw can land here (a new round draws keys 1 to 49)",
           "section 9 key 50: \"" + core::cp1251ToUtf8(wordFor(9, 50)) +
               "\" is never drawn: a new round draws keys 1 to 49, and a gap lies before this key"}},
         {"a section without words",
-         edited([](auto& l) { l.erase(l.begin() + static_cast<long>(lineOf(12, 1)), l.begin() + static_cast<long>(lineOf(12, 50)) + 1); }),
+         edited([](auto& l) {
+             l.erase(l.begin() + static_cast<long>(lineOf(12, 1)), l.begin() + static_cast<long>(lineOf(12, 50)) + 1);
+         }),
          {"section 12: no words; a new round that draws it finds only empty text"}},
-        {"characters no button guesses", edited(setWord(4, 2, cp1251("Ко-Tт"))),
+        {"characters no button guesses",
+         edited(setWord(4, 2, cp1251("Ко-Tт"))),
          {"section 4 key 2: \"Ко-Tт\" holds \"о-T\", which no letter button can guess; only the first and "
           "last characters are shown"}},
-        {"a word twice", edited(setWord(5, 5, wordFor(2, 2))),
+        {"a word twice",
+         edited(setWord(5, 5, wordFor(2, 2))),
          {"section 5 key 5: \"" + core::cp1251ToUtf8(wordFor(2, 2)) + "\" appears twice; first at section 2 key 2"}},
-        {"too long for the label", edited(setWord(6, 6, cp1251(longThin))),
-         {"section 6 key 6: \"" + longThin + "\" shows up to 489 px wide with its gaps, more than the 481 px "
+        {"too long for the label",
+         edited(setWord(6, 6, cp1251(longThin))),
+         {"section 6 key 6: \"" + longThin +
+          "\" shows up to 489 px wide with its gaps, more than the 481 px "
           "of the word label"}},
-        {"too wide once its letters show", edited(setWord(6, 7, cp1251(wideInside))),
-         {"section 6 key 7: \"" + wideInside + "\" shows up to 484 px wide with its gaps, more than the 481 px "
+        {"too wide once its letters show",
+         edited(setWord(6, 7, cp1251(wideInside))),
+         {"section 6 key 7: \"" + wideInside +
+          "\" shows up to 484 px wide with its gaps, more than the 481 px "
           "of the word label"}},
-        {"a section twice", edited([](auto& l) { l.push_back("[3]"); l.push_back("1=" + wordFor(3, 1)); }),
-         {"section 3: appears again on line " + lineNumber(wellFormedLines().size()) + "; the game reads only the first, none of the words after that line"}},
-        {"a key twice", edited([](auto& l) { l.insert(l.begin() + static_cast<long>(lineOf(8, 50)) + 1, "7=" + cp1251("ЁЖ")); }),
+        {"a section twice",
+         edited([](auto& l) {
+             l.push_back("[3]");
+             l.push_back("1=" + wordFor(3, 1));
+         }),
+         {"section 3: appears again on line " + lineNumber(wellFormedLines().size()) +
+          "; the game reads only the first, none of the words after that line"}},
+        {"a key twice",
+         edited([](auto& l) { l.insert(l.begin() + static_cast<long>(lineOf(8, 50)) + 1, "7=" + cp1251("ЁЖ")); }),
          {"section 8 key 7: defined again on line " + lineNumber(lineOf(8, 50) + 1) + "; only line " +
           lineNumber(lineOf(8, 7)) + " is read, never \"ЁЖ\""}},
-        {"a key outside 1 to 50", edited([](auto& l) { l.insert(l.begin() + static_cast<long>(lineOf(10, 50)) + 1, "51=" + cp1251("ЁЖ")); }),
+        {"a key outside 1 to 50",
+         edited([](auto& l) { l.insert(l.begin() + static_cast<long>(lineOf(10, 50)) + 1, "51=" + cp1251("ЁЖ")); }),
          {"section 10 key 51: not a key from 1 to 50, so \"ЁЖ\" on line " + lineNumber(lineOf(10, 50) + 1) +
           " is never drawn"}},
     };
@@ -204,8 +223,9 @@ TEST(WordsToolCheck, ACharacterWithoutAWindows1251FormCannotBeGuessed) {
     utf8.replace(utf8.find("3=К?Т"), std::string("3=К?Т").size(), "3=К\xE2\x98\xBAТ");  // a smiling face
     const Result r = runTool({"check", dir.write("list.ini", utf8)});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(splitLines(r.out).front(), "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess; "
-                                    "only the first and last characters are shown");
+    EXPECT_EQ(splitLines(r.out).front(),
+              "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess; "
+              "only the first and last characters are shown");
 }
 
 TEST(WordsToolCheck, ListsTheFirstThousandProblemsAndCountsTheRest) {

@@ -56,7 +56,8 @@ private slots:
     void validStartShowsTheDrawnWordOfSectionOne() {
         QTemporaryDir dir;
         std::vector<std::string> words;
-        for (int k = 1; k <= 50; ++k) words.push_back(k == 8 ? "ЗЕБРА" : "КОШКА");
+        for (int k = 1; k <= 50; ++k)
+            words.push_back(k == 8 ? "ЗЕБРА" : "КОШКА");
         writeWordList(dir.filePath("vocabulary.ini"), {{1, words}, {2, fifty("ДОМ")}});
         auto random = std::make_unique<ScriptedRandom>();
         random->push({57});  // 57 mod 50 + 1 = key 8
@@ -73,14 +74,19 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
         QTest::newRow("no word list") << "-" << QStringLiteral("Игра=Сырокот=")
-                                      << QStringLiteral("Программа не может найти файл \"vocabulary.ini\"!!!\n"
-                                                        "                   Без него работа невозможна!  ");
-        QTest::newRow("no marker") << "[1]\n1=КОТ\n" << QStringLiteral("WARNING!")
-                                   << QStringLiteral("Файл\"vocabulary.ini\"поврежден, или не соответствует версии.\n"
-                                                     "          Программа прекращает работу!");
-        QTest::newRow("marker, no words") << "[Главное]\nИгра -Сырокот-=\n[1]\n1=\n" << QStringLiteral("Игра=Сырокот=")
-                                          << QStringLiteral("В файле \"vocabulary.ini\" нет ни одного слова!!!\n"
-                                                            "                   Без слов играть невозможно!  ");
+                                      << QStringLiteral(
+                                             "Программа не может найти файл \"vocabulary.ini\"!!!\n"
+                                             "                   Без него работа невозможна!  ");
+        QTest::newRow("no marker") << "[1]\n1=КОТ\n"
+                                   << QStringLiteral("WARNING!")
+                                   << QStringLiteral(
+                                          "Файл\"vocabulary.ini\"поврежден, или не соответствует версии.\n"
+                                          "          Программа прекращает работу!");
+        QTest::newRow("marker, no words") << "[Главное]\nИгра -Сырокот-=\n[1]\n1=\n"
+                                          << QStringLiteral("Игра=Сырокот=")
+                                          << QStringLiteral(
+                                                 "В файле \"vocabulary.ini\" нет ни одного слова!!!\n"
+                                                 "                   Без слов играть невозможно!  ");
     }
     void earlyEnds() {
         QFETCH(QString, content);

@@ -99,8 +99,7 @@ private slots:
 
     void everyControlStandsOnTheHut() {
         WindowFixture game("КОТ");
-        const QRegion hut =
-            outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QRegion hut = outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
         const WindowParts& parts = *game.parts;
         for (QWidget* control : {static_cast<QWidget*>(parts.wordLabel), static_cast<QWidget*>(parts.keyboard),
                                  static_cast<QWidget*>(parts.newWordButton), static_cast<QWidget*>(parts.helpButton)}) {
@@ -145,7 +144,7 @@ private slots:
         QVERIFY(!used->isEnabled());
         QVERIFY(used->palette().color(QPalette::Disabled, QPalette::ButtonText) !=
                 used->palette().color(QPalette::Active, QPalette::ButtonText));  // greyed
-        QVERIFY(game.pauses.empty());  // the run waits for the timer
+        QVERIFY(game.pauses.empty());                                            // the run waits for the timer
         QTRY_COMPARE(game.pauses.size(), std::size_t{46});
         QCOMPARE(game.pauses, expectedRun(true, 30, 1));
         QCOMPARE(game.parts->mouse->shownFrame(), 0);
@@ -406,8 +405,7 @@ private slots:
         QVERIFY(region.intersected(QRect(0, 1, 7, 1)).isEmpty());
         QCOMPARE(region.rectCount(), 3);
 
-        const QRegion hut =
-            outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QRegion hut = outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
         QVERIFY(!hut.contains(QPoint(0, 0)));
         QVERIFY(hut.intersected(QRect(0, 651, 866, 10)).isEmpty());
         const QRect wall(218, 478, 510, 159);

@@ -115,13 +115,18 @@ public:
     }
 
     PauseShot shot(int ms) const {
-        return {parts->mouse->shownFrame(), parts->mouse->x(), parts->mouse->y(), parts->cat->shownFrame(),
-                parts->cheese->shownFrame(), ms};
+        return {parts->mouse->shownFrame(), parts->mouse->x(),           parts->mouse->y(),
+                parts->cat->shownFrame(),   parts->cheese->shownFrame(), ms};
     }
     BoxShot boxShot(const QMessageBox& box) const {
-        return {box.windowTitle(), box.text(),           box.pos(),
-                box.icon(),        parts->mouse->shownFrame(), parts->mouse->x(),
-                parts->cat->shownFrame(), parts->cheese->shownFrame()};
+        return {box.windowTitle(),
+                box.text(),
+                box.pos(),
+                box.icon(),
+                parts->mouse->shownFrame(),
+                parts->mouse->x(),
+                parts->cat->shownFrame(),
+                parts->cheese->shownFrame()};
     }
     // Clicks the letter key with this caption (UTF-8).
     void click(const char* letter) const {
