@@ -398,7 +398,7 @@ private slots:
                              qRgb(255, 255, 255), qRgb(200, 0, 0),     qRgb(200, 0, 0)};
         for (int x = 0; x < 7; ++x)
             picture.setPixel(x, 0, row[x]);
-        const QRegion region = outlineOf(picture, 0xFFFFFF, 100);
+        const QRegion region = outlineOf(picture, layout::kOutlineKeyColour, layout::kOutlineTolerance);
         const bool kept[7] = {false, true, false, true, false, true, true};
         for (int x = 0; x < 7; ++x)
             QCOMPARE(region.contains(QPoint(x, 0)), kept[x]);
@@ -429,18 +429,21 @@ private slots:
         MainWindow& window = *game.window;
         Sprite* mouse = game.parts->mouse;
         mouse->setFrame(4);  // every pixel is background
-        const QImage blank = window.grab(QRect(200, 370, 159, 90)).toImage();
+        // The part of the mouse at home that the keyboard does not cover.
+        const QRect home = mouse->geometry();
+        const QRect aboveKeyboard(home.topLeft(), QSize(home.width(), game.parts->keyboard->y() - home.y()));
+        const QImage blank = window.grab(aboveKeyboard).toImage();
         mouse->hide();
-        const QImage bare = window.grab(QRect(200, 370, 159, 90)).toImage();
+        const QImage bare = window.grab(aboveKeyboard).toImage();
         QCOMPARE(blank, bare);
         mouse->show();
         mouse->setFrame(0);
         const QImage& frame = pictures_.frame(art::Sheet::Mouse, 0);
-        const QImage shown = window.grab(QRect(200, 370, 159, 99)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = window.grab(home).toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb key = frame.pixel(0, frame.height() - 1);
         int figurePixels = 0;
-        for (int y = 0; y < 90; ++y)
-            for (int x = 0; x < 159; ++x) {
+        for (int y = 0; y < aboveKeyboard.height(); ++y)
+            for (int x = 0; x < home.width(); ++x) {
                 const QRgb p = frame.pixel(x, y);
                 if (p == key)
                     continue;
