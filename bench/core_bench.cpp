@@ -1,13 +1,17 @@
-// Micro-benchmarks of the core: reading the shipped word list and drawing a word from it.
+// Micro-benchmarks of the core: reading the shipped word list and drawing a word from it, and
+// drawing from the worst word lists that the 4 MiB cap lets in.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "core/IniFile.h"
 #include "core/Random.h"
 #include "core/Vocabulary.h"
+#include "tests/core/WorstWordLists.h"
 
 namespace {
 
@@ -42,6 +46,24 @@ void drawNewWord(benchmark::State& state) {
 }
 BENCHMARK(drawNewWord);
 
+// A new word drawn from each of the worst word lists within the cap.
+void drawFromWorstList(benchmark::State& state, const std::string& bytes) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "syrokot-bench-worst.ini";
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Counter random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::drawNewWord(path.string(), 0, random));
+    state.counters["MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const auto& [name, bytes] : worst_lists::all())
+        benchmark::RegisterBenchmark(("drawFromWorstList/" + name).c_str(), drawFromWorstList, bytes)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -71,15 +71,18 @@ std::array<unsigned char, 256> buildFoldTable() {
     return table;
 }
 
-unsigned char fold(char c) {
+const std::array<unsigned char, 256>& foldTable() {
     static const std::array<unsigned char, 256> table = buildFoldTable();
-    return table[static_cast<unsigned char>(c)];
+    return table;
 }
 
+unsigned char fold(char c) { return foldTable()[static_cast<unsigned char>(c)]; }
+
 std::string foldName(std::string_view name) {
+    const std::array<unsigned char, 256>& table = foldTable();
     std::string folded(name.size(), '\0');
     for (std::size_t i = 0; i < name.size(); ++i)
-        folded[i] = static_cast<char>(fold(name[i]));
+        folded[i] = static_cast<char>(table[static_cast<unsigned char>(name[i])]);
     return folded;
 }
 
@@ -89,22 +92,49 @@ std::string cleanValue(std::string_view value) {
     return std::string(value.substr(0, kMaxValueBytes));
 }
 
-// What the file holds, as Windows-1251 text, and how it was encoded.
-std::pair<std::string, FileEncoding> decodeFile(std::string_view bytes) {
+// How the file was encoded, and its text converted to Windows-1251 when it was not that already.
+std::pair<FileEncoding, std::optional<std::string>> decodeFile(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE"))
-        return {utf16LeToCp1251(bytes.substr(2)), FileEncoding::Utf16LeBom};
+        return {FileEncoding::Utf16LeBom, utf16LeToCp1251(bytes.substr(2))};
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        return {utf8ToCp1251(bytes.substr(3)), FileEncoding::Utf8Bom};
-    bool ascii = true;
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
+        return {FileEncoding::Utf8Bom, utf8ToCp1251(bytes.substr(3))};
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii && isValidUtf8(bytes))
-        return {utf8ToCp1251(bytes), FileEncoding::Utf8};
-    return {std::string(bytes), FileEncoding::Cp1251};
+        return {FileEncoding::Utf8, utf8ToCp1251(bytes)};
+    return {FileEncoding::Cp1251, std::nullopt};
 }
+
+// The names of a filter, and which of them a name of the file is. They are few and short, and
+// a hostile file has millions of names: each is compared only with the kept names of its length
+// and first letter, without building anything.
+class KeptNames {
+public:
+    explicit KeptNames(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            const std::string_view trimmed = trim(name);
+            if (trimmed.empty())
+                emptyPlace_ = count_++;  // an empty name is a name too
+            else
+                byFirstLetter_[fold(trimmed.front())].push_back({foldName(trimmed), count_++});
+        }
+    }
+    std::size_t size() const { return count_; }
+    // The name's place among the kept names, or nothing when it is not kept.
+    std::optional<std::size_t> find(std::string_view name) const {
+        if (name.empty())
+            return emptyPlace_;
+        for (const auto& [folded, place] : byFirstLetter_[fold(name.front())])
+            if (folded.size() == name.size() && namesEqual(folded, name))
+                return place;
+        return std::nullopt;
+    }
+
+private:
+    std::array<std::vector<std::pair<std::string, std::size_t>>, 256> byFirstLetter_;  // case-folded
+    std::optional<std::size_t> emptyPlace_;
+    std::size_t count_ = 0;
+};
 
 // Closes a file descriptor when it goes out of scope.
 struct FileHandle {
@@ -120,23 +150,32 @@ struct FileHandle {
 bool namesEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
+    const std::array<unsigned char, 256>& table = foldTable();
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i]))
+        if (a[i] != b[i] && table[static_cast<unsigned char>(a[i])] != table[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
 
-IniFile IniFile::parse(std::string_view fileBytes) {
+IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
     IniFile ini;
-    auto [text, encoding] = decodeFile(fileBytes);
+    const auto [encoding, converted] = decodeFile(fileBytes);
     ini.encoding_ = encoding;
+    const std::optional<KeptNames> keptSections = keep ? std::optional<KeptNames>(keep->sections) : std::nullopt;
+    const std::optional<KeptNames> keptKeys = keep ? std::optional<KeptNames>(keep->keys) : std::nullopt;
 
-    Section* current = nullptr;  // null before the first header and inside a repeated section
+    // Null before the first header, inside a repeated section and inside one the filter drops.
+    Section* current = nullptr;
+    // With a filter: which kept sections the file has had, which kept keys the current one has.
+    std::vector<bool> sectionKept(keptSections ? keptSections->size() : 0, false);
+    std::vector<bool> keyKept;
     int lineNo = 1;
     std::size_t pos = 0;
-    const std::string_view all = text;
+    const std::string_view all = converted ? std::string_view(*converted) : fileBytes;
     while (pos < all.size()) {
-        const std::size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
+        const auto lineEnd = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(pos), all.end(),
+                                          [](char c) { return c == '\r' || c == '\n'; });
+        const std::size_t end = static_cast<std::size_t>(lineEnd - all.begin());
         const std::string_view line = trim(all.substr(pos, end - pos));
         const int thisLine = lineNo;
         // Lines end at any run of CR and LF; the numbers count lines as an editor shows them.
@@ -152,20 +191,37 @@ IniFile IniFile::parse(std::string_view fileBytes) {
         if (line.front() == '[') {
             std::string_view name = line.substr(1);
             name = trim(name.substr(0, name.find(']')));
-            if (!ini.index_.emplace(foldName(name), ini.sections_.size()).second) {
-                ini.repeated_.push_back(Section{std::string(name), thisLine, {}});
-                current = nullptr;  // only the first section of a name is read
+            current = nullptr;
+            if (keptSections) {
+                // Only the first section of a kept name is read.
+                const auto kept = keptSections->find(name);
+                if (!kept || sectionKept[*kept])
+                    continue;
+                sectionKept[*kept] = true;
+            }
+            if (!ini.index_.try_emplace(foldName(name), ini.sections_.size()).second) {
+                if (!keep)  // only the first section of a name is read; the tool lists the others
+                    ini.repeated_.push_back(Section{std::string(name), thisLine, {}});
                 continue;
             }
             ini.sections_.push_back(Section{std::string(name), thisLine, {}});
             current = &ini.sections_.back();
+            if (keptKeys)
+                keyKept.assign(keptKeys->size(), false);
             continue;
         }
         if (current == nullptr)
             continue;
+        const std::size_t eq = line.find('=');
+        if (keptKeys) {
+            // Only the first line of a kept name counts for a lookup.
+            const auto kept = keptKeys->find(eq == std::string_view::npos ? line : trimRight(line.substr(0, eq)));
+            if (!kept || keyKept[*kept])
+                continue;
+            keyKept[*kept] = true;
+        }
         Entry entry;
         entry.line = thisLine;
-        const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
             entry.name = std::string(line);
         } else {
@@ -178,7 +234,7 @@ IniFile IniFile::parse(std::string_view fileBytes) {
     return ini;
 }
 
-std::optional<IniFile> IniFile::load(const std::string& path, std::string* error) {
+std::optional<IniFile> IniFile::load(const std::string& path, std::string* error, const NameFilter* keep) {
     const auto fail = [&](std::string why) -> std::optional<IniFile> {
         if (error)
             *error = std::move(why);
@@ -200,6 +256,7 @@ std::optional<IniFile> IniFile::load(const std::string& path, std::string* error
         return fail(tooLarge);
 
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     std::array<char, 65536> buffer{};
     for (;;) {
         const ssize_t n = read(file.fd, buffer.data(), buffer.size());
@@ -214,16 +271,17 @@ std::optional<IniFile> IniFile::load(const std::string& path, std::string* error
         if (bytes.size() > kMaxFileBytes)
             return fail(tooLarge);
     }
-    return parse(bytes);
+    return parse(bytes, keep);
 }
 
 const IniFile::Section* IniFile::find(std::string_view section) const {
-    const auto it = index_.find(foldName(section));
+    const auto it = index_.find(foldName(trim(section)));
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key) const {
     const Section* s = find(section);
+    key = trim(key);
     if (s == nullptr || key.starts_with(';'))
         return {};
     for (const Entry& e : s->entries)

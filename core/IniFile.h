@@ -19,13 +19,24 @@ public:
     // Load refuses larger files: a word list is a few dozen kilobytes.
     static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
-    // Parses raw file bytes (any supported encoding).
-    static IniFile parse(std::string_view fileBytes);
+    // The names a reader keeps when only they will be looked up (compared as lookups compare
+    // them); it reads past every other section and key, past every line of a kept key after its
+    // first, and lists no repeated sections. A file of a million keys then costs no more memory
+    // than the few that are kept, and every lookup of a kept name gives what it gives without.
+    struct NameFilter {
+        std::vector<std::string> sections;
+        std::vector<std::string> keys;
+    };
+
+    // Parses raw file bytes (any supported encoding); with a filter, only its names.
+    static IniFile parse(std::string_view fileBytes, const NameFilter* keep = nullptr);
     // Reads and parses a regular file; nullopt when it cannot be opened or read, is a directory,
     // a pipe or a device, or is larger than kMaxFileBytes (error then gets the reason).
-    static std::optional<IniFile> load(const std::string& path, std::string* error = nullptr);
+    static std::optional<IniFile> load(const std::string& path, std::string* error = nullptr,
+                                       const NameFilter* keep = nullptr);
 
-    // Value of key in section, or "" when either is missing (the empty default).
+    // Value of key in section, or "" when either is missing (the empty default). Blanks around
+    // the names asked for do not count.
     std::string readString(std::string_view section, std::string_view key) const;
     // Every key name of the section that has '=', in file order, duplicates included.
     std::vector<std::string> readKeys(std::string_view section) const;

@@ -46,6 +46,14 @@ inline constexpr std::array<unsigned char, 33> kLetters{
     0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF};
 static_assert(kLetters.size() == kKeysPerRow * kKeyRowTops.size());
 
+// True when c is the letter of a key: only those letters can be guessed.
+constexpr bool isKeyLetter(char c) {
+    for (const unsigned char letter : kLetters)
+        if (static_cast<unsigned char>(c) == letter)
+            return true;
+    return false;
+}
+
 // The place of key i (0..32) in keyboard coordinates.
 constexpr Rect letterKey(int i) {
     return {kKeyColumnLefts[static_cast<std::size_t>(i % kKeysPerRow)],

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <iconv.h>
 
@@ -118,6 +119,74 @@ std::size_t skipUtf16Le(std::string_view rest) {
     return 2;
 }
 
+// How many bytes at the start of text are ASCII.
+std::size_t asciiRun(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80)
+        ++n;
+    return n;
+}
+
+// The code point of the well-formed UTF-8 sequence of n bytes that starts bytes.
+char32_t utf8CodePoint(std::string_view bytes, std::size_t n) {
+    const auto b = [&](std::size_t i) { return char32_t{static_cast<unsigned char>(bytes[i])}; };
+    switch (n) {
+    case 1: return b(0);
+    case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    }
+}
+
+// The UTF-16 code unit at offset i of little-endian bytes.
+char32_t utf16Unit(std::string_view bytes, std::size_t i) {
+    return char32_t{static_cast<unsigned char>(bytes[i])} | char32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
+}
+
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The Windows-1251 byte of every character that has one. Built once from iconv's own table, so
+// that a text full of characters without a Windows-1251 form costs a lookup each, where iconv
+// would start over after each of them.
+class Cp1251Encoder {
+public:
+    Cp1251Encoder() {
+        for (std::size_t b = 0; b < 256; ++b) {
+            const std::string utf8 = cp1251ToUtf8(std::string(1, static_cast<char>(b)));
+            const char32_t cp = utf8CodePoint(utf8, utf8SequenceLength(utf8));
+            if (cp == 0xFFFD)
+                continue;  // the one byte without a character
+            if (cp >= byteOf_.size())
+                byteOf_.resize(cp + 1, -1);
+            byteOf_[cp] = static_cast<short>(b);
+        }
+    }
+    // Appends the character's byte, or '?' when it has none. Tag characters (U+E0000 to
+    // U+E007F) are dropped, as iconv drops them.
+    void append(std::string& out, char32_t cp) const {
+        if (cp >> 7 == 0xE0000 >> 7)
+            return;
+        out += cp < byteOf_.size() && byteOf_[cp] >= 0 ? static_cast<char>(byteOf_[cp]) : '?';
+    }
+
+private:
+    std::vector<short> byteOf_;  // by code point; -1 for none
+};
+
+const Cp1251Encoder& cp1251Encoder() {
+    static const Cp1251Encoder encoder;
+    return encoder;
+}
+
+// The last few bytes of a text when they do not start with a whole character: converted as
+// iconv sees the end of its input, where a sequence cut short stays one "?" (iconv knows UTF-8
+// sequences of up to six bytes, so its "cut short" reaches five bytes back).
+std::string convertCutEnd(const char* from, std::string_view end, std::size_t (*skipLength)(std::string_view)) {
+    Converter c("CP1251", from);
+    return c.run(end, "?", skipLength);
+}
+
 }  // namespace
 
 std::string cp1251ToUtf8(std::string_view cp1251) {
@@ -139,17 +208,65 @@ std::string cp1251ToUtf8(std::string_view cp1251) {
 }
 
 std::string utf8ToCp1251(std::string_view utf8) {
-    Converter c("CP1251", "UTF-8");
-    return c.run(utf8, "?", skipUtf8);
+    const Cp1251Encoder& encoder = cp1251Encoder();
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // Plain ASCII, by far the most of a word list, is the same in both.
+        const std::size_t ascii = asciiRun(utf8.substr(i));
+        out.append(utf8, i, ascii);
+        i += ascii;
+        if (i == utf8.size())
+            break;
+        const std::string_view rest = utf8.substr(i);
+        const std::size_t n = utf8SequenceLength(rest);
+        if (n == 0 && rest.size() < 6) {
+            out += convertCutEnd("UTF-8", rest, skipUtf8);
+            break;
+        }
+        // A malformed byte becomes "?" on its own; a character without a form, all its bytes.
+        if (n == 0)
+            out += '?';
+        else
+            encoder.append(out, utf8CodePoint(rest, n));
+        i += n == 0 ? 1 : n;
+    }
+    return out;
 }
 
 std::string utf16LeToCp1251(std::string_view utf16le) {
-    Converter c("CP1251", "UTF-16LE");
-    return c.run(utf16le, "?", skipUtf16Le);
+    const Cp1251Encoder& encoder = cp1251Encoder();
+    std::string out;
+    out.reserve(utf16le.size() / 2 + 1);
+    std::size_t i = 0;
+    while (i < utf16le.size()) {
+        const std::size_t left = utf16le.size() - i;
+        const char32_t unit = left >= 2 ? utf16Unit(utf16le, i) : 0;
+        const bool surrogate = isHighSurrogate(unit) || isLowSurrogate(unit);
+        if (left < 2 || (surrogate && left < 4)) {
+            out += convertCutEnd("UTF-16LE", utf16le.substr(i), skipUtf16Le);
+            break;
+        }
+        if (isHighSurrogate(unit) && isLowSurrogate(utf16Unit(utf16le, i + 2))) {
+            encoder.append(out, 0x10000 + ((unit - 0xD800) << 10 | (utf16Unit(utf16le, i + 2) - 0xDC00)));
+            i += 4;
+        } else if (surrogate) {
+            out += '?';  // a lone half of a pair
+            i += 2;
+        } else {
+            encoder.append(out, unit);
+            i += 2;
+        }
+    }
+    return out;
 }
 
 bool isValidUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
+        bytes.remove_prefix(asciiRun(bytes));
+        if (bytes.empty())
+            break;
         const std::size_t n = utf8SequenceLength(bytes);
         if (n == 0)
             return false;

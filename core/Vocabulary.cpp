@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/Layout.h"
+
 namespace core {
 namespace {
 
@@ -13,15 +15,34 @@ int reduce(int value, int modulus) {
     return r < 0 ? r + modulus : r;
 }
 
+// The value of key in section when it is a playable word; empty text otherwise.
+std::string playableValue(const IniFile& file, const std::string& section, int key) {
+    std::string value = file.readString(section, std::to_string(key));
+    return isPlayableWord(value) ? value : std::string();
+}
+
 std::vector<std::string> wordsOf(const IniFile& file, int section) {
     std::vector<std::string> words;
     const std::string name = std::to_string(section);
     for (int key = 1; key <= kWordsPerSection; ++key) {
-        std::string word = file.readString(name, std::to_string(key));
+        std::string word = playableValue(file, name, key);
         if (!word.empty())
             words.push_back(std::move(word));
     }
     return words;
+}
+
+// The only names a draw looks up: the marker, and keys 1..50 of sections 1..30.
+const IniFile::NameFilter& drawnNames() {
+    static const IniFile::NameFilter names = [] {
+        IniFile::NameFilter filter{{kMarkerSection}, {kMarkerKey}};
+        for (int s = 1; s <= kWordSections; ++s)
+            filter.sections.push_back(std::to_string(s));
+        for (int k = 1; k <= kWordsPerSection; ++k)
+            filter.keys.push_back(std::to_string(k));
+        return filter;
+    }();
+    return names;
 }
 
 }  // namespace
@@ -32,6 +53,15 @@ std::string vocabularyPathIn(const std::string& programDir) {
     return programDir + '/' + kVocabularyFileName;
 }
 
+bool isPlayableWord(std::string_view word) {
+    if (word.size() < 3)
+        return false;
+    for (std::size_t i = 1; i + 1 < word.size(); ++i)
+        if (!layout::isKeyLetter(word[i]))
+            return false;
+    return true;
+}
+
 bool hasMarker(const IniFile& file) {
     for (const std::string& key : file.readKeys(kMarkerSection))
         if (namesEqual(key, kMarkerKey))
@@ -39,18 +69,16 @@ bool hasMarker(const IniFile& file) {
     return false;
 }
 
-std::string firstWord(const IniFile& file, int r) {
-    return file.readString("1", std::to_string(reduce(r, kWordsPerSection) + 1));
-}
+std::string firstWord(const IniFile& file, int r) { return playableValue(file, "1", reduce(r, kWordsPerSection) + 1); }
 
 std::string pickNewWord(const IniFile& file, int s, RandomSource& rng) {
     const std::string section = std::to_string(reduce(s, kWordSections) + 1);
     int count = 0;
     for (int n = 1; n <= kWordsPerSection; ++n)
-        if (!file.readString(section, std::to_string(n)).empty())
+        if (!playableValue(file, section, n).empty())
             ++count;
     const int k = count > 0 ? reduce(rng.next(), count) : 0;
-    return file.readString(section, std::to_string(k + 1));
+    return playableValue(file, section, k + 1);
 }
 
 std::string fallbackWord(const IniFile& file, int section, RandomSource& rng) {
@@ -70,7 +98,7 @@ FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
         result.status = FirstWordResult::Status::FileMissing;
         return result;
     }
-    const std::optional<IniFile> file = IniFile::load(path);
+    const std::optional<IniFile> file = IniFile::load(path, nullptr, &drawnNames());
     if (!file || !hasMarker(*file)) {
         result.status = FirstWordResult::Status::MarkerMissing;
         return result;
@@ -83,7 +111,7 @@ FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
 }
 
 std::optional<std::string> drawNewWord(const std::string& path, int s, RandomSource& rng) {
-    const std::optional<IniFile> file = IniFile::load(path);
+    const std::optional<IniFile> file = IniFile::load(path, nullptr, &drawnNames());
     if (!file)
         return std::nullopt;
     std::string word = pickNewWord(*file, s, rng);

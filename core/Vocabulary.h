@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/IniFile.h"
 #include "core/Random.h"
@@ -18,17 +19,22 @@ inline constexpr int kWordsPerSection = 50;
 // Folder of the executable (with or without a trailing separator) + "vocabulary.ini".
 std::string vocabularyPathIn(const std::string& programDir);
 
+// True when a round of word can be won: it has a letter to guess (the first and last are shown
+// from the start, so it needs three characters at least), and every letter to guess is on a key.
+// The draws take any other value for no word, as they take empty text.
+bool isPlayableWord(std::string_view word);
+
 // True when section "Главное" lists the key "Игра -Сырокот-".
 bool hasMarker(const IniFile& file);
-// Value of key (r mod 50 + 1) in section "1".
+// Value of key (r mod 50 + 1) in section "1"; empty unless it is a playable word.
 std::string firstWord(const IniFile& file, int r);
 // The word of a new round from section s + 1 (s = rand() mod 30 drawn by the caller);
-// draws rand() mod count itself when the section has words.
+// draws rand() mod count itself when the section has playable words, count being how many.
 std::string pickNewWord(const IniFile& file, int s, RandomSource& rng);
 
 // A round never starts without a word: when a draw from section `section` (1..30) gave empty
-// text, choose among that section's non-empty words (one more draw), else the next section
-// (cyclically through 1..30) that has one. Empty when the whole file holds no word.
+// text, choose among that section's playable words (one more draw), else the next section
+// (cyclically through 1..30) that has one. Empty when the whole file holds no playable word.
 std::string fallbackWord(const IniFile& file, int section, RandomSource& rng);
 
 struct FirstWordResult {

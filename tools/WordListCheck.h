@@ -9,7 +9,4 @@ namespace tools {
 // Every problem of the list, section by section.
 CheckResult checkWordList(const core::IniFile& file);
 
-// True when a letter button can guess the Windows-1251 character: one of the keyboard's letters.
-bool isButtonLetter(char c);
-
 }  // namespace tools

@@ -23,6 +23,20 @@ std::string where(int section, int key) {
 
 std::string where(int section) { return "section " + std::to_string(section) + ": "; }
 
+// Why a value that is not empty can never be won.
+std::string whyUnplayable(const std::string& word) {
+    if (word.find_first_not_of(" \t\v\f") == std::string::npos)
+        return "is only blanks";
+    if (word.size() < 3)
+        return "shows whole from the start, with no letter to guess";
+    std::string strange;
+    for (std::size_t i = 1; i + 1 < word.size(); ++i)
+        if (!core::layout::isKeyLetter(word[i]) && strange.find(word[i]) == std::string::npos)
+            strange += word[i];
+    return "holds " + quoted(strange) +
+           ", which no letter button can guess (only the first and last characters are shown)";
+}
+
 // The key number 1..50 that a name stands for, or 0; the game looks keys up by their plain
 // decimal names, so "01" or "+1" is no key of a word.
 int wordKeyNumber(const std::string& name) {
@@ -67,12 +81,12 @@ void WordListChecker::checkSection(int s) {
                                : "missing; a new round that draws it gets no word"));
         return;
     }
-    // words[k - 1] is the word of key k.
+    // words[k - 1] is the value of key k; the draws count only the playable ones.
     std::vector<std::string> words;
     int count = 0;
     for (int k = 1; k <= kWordsPerSection; ++k) {
         words.push_back(file_.readString(name, std::to_string(k)));
-        count += words.back().empty() ? 0 : 1;
+        count += core::isPlayableWord(words.back()) ? 1 : 0;
     }
     if (s == 1 && count < kWordsPerSection)
         add(where(s) + "only " + std::to_string(count) +
@@ -90,6 +104,10 @@ void WordListChecker::checkSection(int s) {
                     (s == 1 ? std::string("the first word draws keys 1 to 50")
                             : "a new round draws keys 1 to " + std::to_string(count)) +
                     ")");
+            continue;
+        }
+        if (!core::isPlayableWord(word)) {
+            add(where(s, k) + quoted(word) + " " + whyUnplayable(word) + ", so the draws take it for no word");
             continue;
         }
         if (!drawn)
@@ -129,14 +147,6 @@ void WordListChecker::checkEntries(int s, const core::IniFile::Section& section)
 }
 
 void WordListChecker::checkWord(int s, int k, const std::string& word) {
-    std::string strange;
-    for (std::size_t i = 1; i + 1 < word.size(); ++i)
-        if (!isButtonLetter(word[i]) && strange.find(word[i]) == std::string::npos)
-            strange += word[i];
-    if (!strange.empty())
-        add(where(s, k) + quoted(word) + " holds " + quoted(strange) +
-            ", which no letter button can guess; only the first and last characters are shown");
-
     const auto [it, first] = seen_.emplace(word, std::make_pair(s, k));
     if (!first)
         add(where(s, k) + quoted(word) + " appears twice; first at section " + std::to_string(it->second.first) +

@@ -6,18 +6,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
 #include "core/Vocabulary.h"
 #include "tests/core/TestSupport.h"
+#include "tests/core/WorstWordLists.h"
 
 using core::IniFile;
 using testing_support::cp1251;
 using testing_support::literalBytes;
 using testing_support::ScriptedRandom;
+using testing_support::tagWord;
 using testing_support::TempDir;
 
 namespace {
@@ -81,12 +85,12 @@ TEST(HostileInput, NulBytesAreOrdinaryCharacters) {
 TEST(HostileInput, ManySectionsStayFast) {
     std::string text;
     for (int i = 0; i < 200'000; ++i)
-        text += "[" + std::to_string(i % 100'000) + "]\n1=w" + std::to_string(i) + "\n";
+        text += "[" + std::to_string(i % 100'000) + "]\n1=" + tagWord("w" + std::to_string(i)) + "\n";
     const IniFile ini = IniFile::parse(text);
     EXPECT_EQ(ini.allSections().size(), 100'000u);
-    EXPECT_EQ(ini.readString("99999", "1"), "w99999");
+    EXPECT_EQ(ini.readString("99999", "1"), tagWord("w99999"));
     ScriptedRandom rng({0});
-    EXPECT_EQ(core::pickNewWord(ini, 29, rng), "w30");
+    EXPECT_EQ(core::pickNewWord(ini, 29, rng), tagWord("w30"));
 }
 
 TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
@@ -128,13 +132,56 @@ TEST(HostileInput, AFileJustBelowTheLimitIsRead) {
     std::string text = cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n");
     while (text.size() < IniFile::kMaxFileBytes - 16)
         text += "k=v\n";
-    text += "1=END\n";
+    text += cp1251("1=КОНЕЦ\n");
     ASSERT_LE(text.size(), IniFile::kMaxFileBytes);
     const std::string path = dir.write("vocabulary.ini", text);
     ScriptedRandom rng({0});
     const core::FirstWordResult result = core::drawFirstWord(path, rng);
     EXPECT_EQ(result.status, core::FirstWordResult::Status::Ok);
-    EXPECT_EQ(result.word, "END");
+    EXPECT_EQ(result.word, cp1251("КОНЕЦ"));
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1 where there is none.
+long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+TEST(HostileInput, TheWorstListsWithinTheCapAreDrawnFromQuicklyAndLeanly) {
+    // Every new round reads the file: even at its worst that must stay out of the player's way.
+    const TempDir dir;
+    for (const auto& [what, bytes] : worst_lists::all()) {
+        SCOPED_TRACE(what);
+        ASSERT_LE(bytes.size(), IniFile::kMaxFileBytes);
+        const std::string path = dir.write("vocabulary.ini", bytes);
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const long before = statusKb("VmRSS");
+        CountingRandom rng;
+        const auto start = std::chrono::steady_clock::now();
+        const core::FirstWordResult first = core::drawFirstWord(path, rng);
+        const auto between = std::chrono::steady_clock::now();
+        const std::optional<std::string> next = core::drawNewWord(path, 0, rng);
+        const auto end = std::chrono::steady_clock::now();
+        EXPECT_EQ(first.status, core::FirstWordResult::Status::Ok);
+        EXPECT_EQ(first.word, cp1251("КОШКА"));
+        EXPECT_EQ(next, cp1251("КОШКА"));
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+        // In an optimised build: each draw well within a frame of the mouse's run.
+        EXPECT_LT(between - start, std::chrono::milliseconds(100));
+        EXPECT_LT(end - between, std::chrono::milliseconds(100));
+        const long peak = statusKb("VmHWM");
+        ASSERT_GT(before, 0);
+        EXPECT_LT(peak - before, 16 * 1024) << "kB more at the peak";
+#else
+        (void)start;
+        (void)between;
+        (void)end;
+        (void)before;
+#endif
+    }
 }
 
 }  // namespace

@@ -62,12 +62,32 @@ TEST(IniFileLookup, FollowsTheProfileRules) {
         {"quotes go before the cut", "[s]\nk=\"" + exactValue + "\"\n", "s", "k", exactValue},
         {"an empty section name is a name", "[]\nk=v\n", "", "k", "v"},
         {"Cyrillic values come back as Windows-1251", "[1]\n1=КОТ\n", "1", "1", "КОТ"},
+        {"blanks around the names asked for do not count", "[s]\nk=v\n", " \ts ", "\vk\f ", "v"},
+        {"blanks inside a name asked for do", "[s]\nk j=v\n", "s", "k  j", ""},
+        {"a name asked for with ; after blanks cannot be looked up", "[s]\n;k=v\n", "s", " ;k", ""},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.rule);
         const IniFile ini = IniFile::parse(cp1251(c.file));
         EXPECT_EQ(ini.readString(cp1251(c.section), cp1251(c.key)), cp1251(c.expected));
+        // Every rule holds as well when the reader keeps only the names looked up.
+        const IniFile::NameFilter keep{{cp1251(c.section)}, {cp1251(c.key)}};
+        EXPECT_EQ(IniFile::parse(cp1251(c.file), &keep).readString(cp1251(c.section), cp1251(c.key)),
+                  cp1251(c.expected));
     }
+}
+
+TEST(IniFileFilter, KeepsOnlyTheFirstLineOfItsNames) {
+    const IniFile::NameFilter keep{{"S", "t "}, {"K", "j"}};
+    const IniFile ini = IniFile::parse("[s]\nk=1\nx=2\nK=3\nj\nj=4\n[u]\nk=5\n[T]\nk=6\n[s]\nj=7\n", &keep);
+    ASSERT_EQ(ini.allSections().size(), 2u);
+    ASSERT_EQ(ini.allSections()[0].entries.size(), 2u);  // k=1 and the bare j
+    EXPECT_EQ(ini.readString("s", "k"), "1");
+    EXPECT_EQ(ini.readString("s", "j"), "");
+    EXPECT_EQ(ini.readString("s", "x"), "");
+    EXPECT_FALSE(ini.hasSection("u"));
+    EXPECT_EQ(ini.readString("t", "k"), "6");
+    EXPECT_TRUE(ini.repeatedSections().empty());
 }
 
 TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {

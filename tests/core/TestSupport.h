@@ -22,6 +22,15 @@ namespace testing_support {
 // The Windows-1251 bytes of a UTF-8 literal: cp1251("КОТ").
 inline std::string cp1251(std::string_view utf8) { return core::utf8ToCp1251(utf8); }
 
+// A playable word in Windows-1251 that stands for an ASCII tag such as "s5k2" (section 5, key 2),
+// letter for letter: s -> С, k -> К, w -> Ш, and the digits 0..9 -> А..Й.
+inline std::string tagWord(std::string_view tag) {
+    std::string word;
+    for (const char c : tag)
+        word += c == 's' ? '\xD1' : c == 'k' ? '\xCA' : c == 'w' ? '\xD8' : static_cast<char>(0xC0 + (c - '0'));
+    return word;
+}
+
 // All the bytes of a string literal, NULs inside included: literalBytes("a\0b").
 template <std::size_t N>
 std::string literalBytes(const char (&literal)[N]) {

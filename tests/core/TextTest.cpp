@@ -2,11 +2,63 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <random>
 #include <string>
+
+#include <iconv.h>
 
 #include "core/Text.h"
 
 namespace {
+
+// The conversion as iconv makes it over the whole text, starting over after each character it
+// cannot convert: "?" for it, then on after the character (a malformed byte counts alone, a cut
+// short end as one). The game's own conversion must give the same, only faster.
+std::string iconvReference(const char* from, std::string_view input, std::size_t (*skip)(std::string_view)) {
+    iconv_t cd = iconv_open("CP1251", from);
+    std::string out(input.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size(), written = 0;
+    while (inLeft > 0) {
+        char* outPtr = out.data() + written;
+        std::size_t outLeft = out.size() - written;
+        const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        const int err = errno;
+        written = out.size() - outLeft;
+        if (rc != static_cast<std::size_t>(-1))
+            break;
+        out[written++] = '?';
+        const std::size_t n = err == EINVAL ? inLeft : skip({in, inLeft});
+        in += n;
+        inLeft -= n;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    out.resize(written);
+    return out;
+}
+
+std::size_t skipUtf8(std::string_view rest) {
+    // One character when it is well-formed, else one byte.
+    for (std::size_t n = 1; n <= 4 && n <= rest.size(); ++n)
+        if (core::isValidUtf8(rest.substr(0, n)))
+            return n;
+    return 1;
+}
+
+std::size_t skipUtf16(std::string_view rest) {
+    if (rest.size() < 2)
+        return rest.size();
+    const auto unit = [&](std::size_t i) {
+        return static_cast<unsigned char>(rest[i]) | static_cast<unsigned>(static_cast<unsigned char>(rest[i + 1]))
+                                                         << 8;
+    };
+    const bool pair =
+        rest.size() >= 4 && unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 && unit(2) <= 0xDFFF;
+    return pair ? 4 : 2;
+}
 
 TEST(Text, EveryWindows1251CharacterSurvivesTheRoundTrip) {
     for (int b = 1; b < 256; ++b) {
@@ -33,6 +85,64 @@ TEST(Text, WhatCannotBeConvertedIsReplacedNotDropped) {
     EXPECT_EQ(core::utf8ToCp1251("a\xC3"), "a?");                // cut short at the end
     EXPECT_EQ(core::utf8ToCp1251("a\xC0\x80z"), "a??z");         // overlong: two stray bytes
     EXPECT_EQ(core::utf16LeToCp1251(std::string("\x1A\x04\x3A\x26", 4)), "\xCA?");
+    EXPECT_EQ(core::utf8ToCp1251("a\xF3\xA0\x81\x81z"), "az");              // a tag character is dropped
+    EXPECT_EQ(core::utf8ToCp1251("a\xF8\x88\x80\x80"), "a?");               // an old five-byte form cut short
+    EXPECT_EQ(core::utf8ToCp1251("\xF8\x88\x80\x80\x80\x80z"), "??????z");  // and whole: six stray bytes
+}
+
+TEST(Text, ConversionsAgreeWithIconvOnAnyBytes) {
+    // Bytes that make and break UTF-8 and UTF-16 sequences come up far more often than chance
+    // would have it: leads, continuations, surrogate halves, Cyrillic, BOMs, characters without
+    // a Windows-1251 form.
+    const std::string pieces[] = {"\xC3", "\xD0", "\xE0", "\xED", "\xEF", "\xF0",         "\xF4",
+                                  "\xF8", "\x80", "\x9F", "\xA0", "\xBB", "\xBF",         "\xC0",
+                                  "\xC1", "\xFE", "\xFF", "\xD8", "\xDC", "\xDF",         "\x04",
+                                  "\x00", "a",    "К",    "日",   "€",    "\xEF\xBB\xBF", "\xF0\x9F\x90\xAD"};
+    std::mt19937 gen(20261216);
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        const int length = std::uniform_int_distribution<int>(0, 12)(gen);
+        for (int i = 0; i < length; ++i)
+            bytes += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(gen)];
+        ASSERT_EQ(core::utf8ToCp1251(bytes), iconvReference("UTF-8", bytes, skipUtf8))
+            << ::testing::PrintToString(bytes);
+        ASSERT_EQ(core::utf16LeToCp1251(bytes), iconvReference("UTF-16LE", bytes, skipUtf16))
+            << ::testing::PrintToString(bytes);
+    }
+}
+
+TEST(Text, EveryCharacterConvertsAsIconvHasIt) {
+    // Every character up to U+3000 and around the tags that iconv drops, a sample of the rest.
+    for (char32_t cp = 0; cp < 0x110000; cp += cp < 0x3000 || (cp >= 0xDFF00 && cp < 0xE0100) ? 1 : 97) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        std::string utf8;
+        if (cp < 0x80) {
+            utf8 = std::string(1, static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            utf8 = {static_cast<char>(0xC0 | cp >> 6), static_cast<char>(0x80 | (cp & 0x3F))};
+        } else if (cp < 0x10000) {
+            utf8 = {static_cast<char>(0xE0 | cp >> 12), static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
+                    static_cast<char>(0x80 | (cp & 0x3F))};
+        } else {
+            utf8 = {static_cast<char>(0xF0 | cp >> 18), static_cast<char>(0x80 | (cp >> 12 & 0x3F)),
+                    static_cast<char>(0x80 | (cp >> 6 & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+        }
+        ASSERT_EQ(core::utf8ToCp1251(utf8), iconvReference("UTF-8", utf8, skipUtf8)) << static_cast<unsigned>(cp);
+    }
+}
+
+TEST(Text, TextFullOfCharactersWithoutAFormConvertsInLinearTime) {
+    // A megabyte of them took iconv, starting over after each, some ten seconds.
+    std::string utf8, utf16;
+    for (int i = 0; i < 350'000; ++i) {
+        utf8 += "日";
+        utf16 += "\xE5\x65";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(core::utf8ToCp1251(utf8), std::string(350'000, '?'));
+    EXPECT_EQ(core::utf16LeToCp1251(utf16), std::string(350'000, '?'));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Text, RecognisesWellFormedUtf8) {

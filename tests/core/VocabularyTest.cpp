@@ -14,17 +14,18 @@ using core::FirstWordResult;
 using core::IniFile;
 using testing_support::cp1251;
 using testing_support::ScriptedRandom;
+using testing_support::tagWord;
 using testing_support::TempDir;
 
 namespace {
 
 const std::string kMarker = cp1251("[Главное]\nИгра -Сырокот-=\n");
 
-// Section s with a word "s<s>k<k>" under each of the given keys.
+// Section s with the word of tag "s<s>k<k>" under each of the given keys.
 std::string section(int s, const std::vector<int>& keys) {
     std::string text = "[" + std::to_string(s) + "]\n";
     for (const int k : keys)
-        text += std::to_string(k) + "=s" + std::to_string(s) + "k" + std::to_string(k) + "\n";
+        text += std::to_string(k) + "=" + tagWord("s" + std::to_string(s) + "k" + std::to_string(k)) + "\n";
     return text;
 }
 
@@ -48,6 +49,50 @@ TEST(VocabularyPath, IsTheProgramFolderPlusTheFileName) {
     EXPECT_EQ(core::vocabularyPathIn("games/syrokot/"), "games/syrokot/vocabulary.ini");
     EXPECT_EQ(core::vocabularyPathIn("/"), "/vocabulary.ini");
     EXPECT_EQ(core::vocabularyPathIn(""), "vocabulary.ini");
+}
+
+TEST(IsPlayableWord, NeedsALetterToGuessAndOnlyKeyLettersToGuess) {
+    const struct {
+        std::string word;  // UTF-8
+        bool playable;
+    } cases[] = {
+        {"КОТ", true},
+        {"ЁЖИК", true},
+        {"кот", false},   // small letters are on no key
+        {"к", false},     // shown whole from the start
+        {"ОХ", false},    // shown whole from the start
+        {"   ", false},   // only blanks
+        {"КО Т", false},  // a blank inside
+        {"К-Т", false},   // a hyphen inside
+        {"КЕ?Т", false},  // a character that Windows-1251 lacks, read as "?"
+        {"5КОТ5", true},  // the first and last characters are never guessed
+        {std::string("К\0Т", 5), false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::isPlayableWord(cp1251(c.word)), c.playable) << c.word;
+}
+
+TEST(Draws, TakeAValueThatCannotBeWonForNoWord) {
+    // The same draws as over a list where those values are empty: one more draw among the
+    // playable words of the section, or the next section that has one.
+    const std::string unwinnable = cp1251("[1]\n1=\"   \"\n2=ОХ\n3=К-Т\n4=КОТ\n[2]\n1=ЁЖИК\n");
+    const IniFile file = IniFile::parse(kMarker + unwinnable);
+    EXPECT_EQ(core::firstWord(file, 0), "");
+    EXPECT_EQ(core::firstWord(file, 3), cp1251("КОТ"));
+    ScriptedRandom rng({0, 0});
+    EXPECT_EQ(core::pickNewWord(file, 0, rng), "");  // one playable word: key 1 drawn, which is blanks
+    EXPECT_EQ(core::fallbackWord(file, 1, rng), cp1251("КОТ"));
+    EXPECT_TRUE(rng.exhausted());
+
+    const TempDir dir;
+    const std::string path = dir.write("vocabulary.ini", kMarker + cp1251("[1]\n1=ОХ\n2=\"  \"\n[2]\n1=ЁЖИК\n"));
+    ScriptedRandom draws({7, 0, 0, 0});
+    EXPECT_EQ(core::drawFirstWord(path, draws).word, cp1251("ЁЖИК"));
+    EXPECT_EQ(core::drawNewWord(path, 0, draws), cp1251("ЁЖИК"));
+    dir.write("vocabulary.ini", kMarker + cp1251("[1]\n1=ОХ\n"));
+    ScriptedRandom none({7});
+    EXPECT_EQ(core::drawFirstWord(path, none).status, FirstWordResult::Status::NoWords);
 }
 
 TEST(HasMarker, LooksForTheMarkerKeyInItsSection) {
@@ -78,7 +123,7 @@ TEST(FirstWord, TakesKeyRMod50PlusOneOfSectionOne) {
         const char* word;
     } cases[] = {{0, "s1k1"}, {49, "s1k50"}, {50, "s1k1"}, {123, "s1k24"}, {2147483647, "s1k48"}};
     for (const auto& c : cases)
-        EXPECT_EQ(core::firstWord(file, c.r), c.word) << c.r;
+        EXPECT_EQ(core::firstWord(file, c.r), tagWord(c.word)) << c.r;
 }
 
 TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
@@ -99,7 +144,7 @@ TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom rng(c.script);
-        EXPECT_EQ(core::pickNewWord(IniFile::parse(c.file), c.s, rng), c.word);
+        EXPECT_EQ(core::pickNewWord(IniFile::parse(c.file), c.s, rng), tagWord(c.word));
         EXPECT_TRUE(rng.exhausted());
     }
 }
@@ -121,7 +166,7 @@ TEST(FallbackWord, ChoosesAmongTheWordsOfTheSectionOrTheNextOneThatHasAny) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom rng(c.script);
-        EXPECT_EQ(core::fallbackWord(IniFile::parse(c.file), c.section, rng), c.word);
+        EXPECT_EQ(core::fallbackWord(IniFile::parse(c.file), c.section, rng), tagWord(c.word));
         EXPECT_TRUE(rng.exhausted());
     }
 }
@@ -164,7 +209,7 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         ScriptedRandom rng(c.script);
         const FirstWordResult result = core::drawFirstWord(path, rng);
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.word, c.word);
+        EXPECT_EQ(result.word, tagWord(c.word));
         EXPECT_TRUE(rng.exhausted());
     }
 }
@@ -199,7 +244,7 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
         if (c.file)
             dir.write("vocabulary.ini", *c.file);
         ScriptedRandom rng(c.script);
-        EXPECT_EQ(core::drawNewWord(path, c.s, rng), c.word);
+        EXPECT_EQ(core::drawNewWord(path, c.s, rng), c.word ? std::optional(tagWord(*c.word)) : std::nullopt);
         EXPECT_TRUE(rng.exhausted());
     }
 }
@@ -208,9 +253,9 @@ TEST(DrawNewWord, ReadsTheFileAfreshForEveryDraw) {
     const TempDir dir;
     const std::string path = dir.write("vocabulary.ini", kMarker + section(3, {1}));
     ScriptedRandom rng({0, 0, 1});
-    EXPECT_EQ(core::drawNewWord(path, 2, rng), "s3k1");
-    dir.write("vocabulary.ini", kMarker + cp1251("[3]\n1=ЁЖ\n2=КОТ\n"));
-    EXPECT_EQ(core::drawNewWord(path, 2, rng), cp1251("ЁЖ"));
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), tagWord("s3k1"));
+    dir.write("vocabulary.ini", kMarker + cp1251("[3]\n1=ЁЖИК\n2=КОТ\n"));
+    EXPECT_EQ(core::drawNewWord(path, 2, rng), cp1251("ЁЖИК"));
     EXPECT_EQ(core::drawNewWord(path, 2, rng), cp1251("КОТ"));
     std::filesystem::remove(path);
     EXPECT_EQ(core::drawNewWord(path, 2, rng), std::nullopt);
@@ -229,7 +274,7 @@ TEST(StdRandom, TheSameClockGivesTheSameWords) {
     };
     const std::vector<std::string> first = play();
     EXPECT_EQ(play(), first);
-    EXPECT_EQ(first[0].substr(0, 3), "s1k");
+    EXPECT_EQ(first[0].substr(0, 3), tagWord("s1k"));
 }
 
 }  // namespace

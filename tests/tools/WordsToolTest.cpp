@@ -131,6 +131,12 @@ TEST(WordsToolCheck, AWellFormedListPlaysAsIntendedInEveryEncoding) {
     }
 }
 
+// The line for a word behind a gap of section s: key k is never drawn.
+std::string neverDrawn(int s, int k) {
+    return "section " + std::to_string(s) + " key " + std::to_string(k) + ": \"" + core::cp1251ToUtf8(wordFor(s, k)) +
+           "\" is never drawn: a new round draws keys 1 to 49, and a gap lies before this key";
+}
+
 TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
     const auto edited = [](auto&& edit) {
         std::vector<std::string> lines = wellFormedLines();
@@ -140,6 +146,7 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
     const auto setWord = [](int s, int k, const std::string& word) {
         return [=](std::vector<std::string>& lines) { lines[lineOf(s, k)] = std::to_string(k) + "=" + word; };
     };
+    const std::string nul(1, '\0');
     const std::string wideInside = "А" + repeat("Ш", 15) + "А";  // narrow while hidden, wide when shown
     const std::string longThin = "А" + repeat("Г", 20) + "А";
     const struct {
@@ -167,10 +174,26 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
              l.erase(l.begin() + static_cast<long>(lineOf(12, 1)), l.begin() + static_cast<long>(lineOf(12, 50)) + 1);
          }),
          {"section 12: no words; a new round that draws it finds only empty text"}},
+        // A value that cannot be won is no word to the draws: it leaves a gap as an empty one does.
         {"characters no button guesses",
          edited(setWord(4, 2, cp1251("Ко-Tт"))),
-         {"section 4 key 2: \"Ко-Tт\" holds \"о-T\", which no letter button can guess; only the first and "
-          "last characters are shown"}},
+         {"section 4 key 2: \"Ко-Tт\" holds \"о-T\", which no letter button can guess (only the first and "
+          "last characters are shown), so the draws take it for no word",
+          neverDrawn(4, 50)}},
+        {"a NUL inside a word",
+         edited(setWord(4, 2, cp1251("К") + nul + cp1251("Т"))),
+         {"section 4 key 2: \"К" + nul + "Т\" holds \"" + nul +
+              "\", which no letter button can guess (only the first and last characters are shown), so the draws "
+              "take it for no word",
+          neverDrawn(4, 50)}},
+        {"blanks in quotes",
+         edited(setWord(4, 2, "\"   \"")),
+         {"section 4 key 2: \"   \" is only blanks, so the draws take it for no word", neverDrawn(4, 50)}},
+        {"a word shown whole from the start",
+         edited(setWord(4, 2, cp1251("ОХ"))),
+         {"section 4 key 2: \"ОХ\" shows whole from the start, with no letter to guess, so the draws take it for "
+          "no word",
+          neverDrawn(4, 50)}},
         {"a word twice",
          edited(setWord(5, 5, wordFor(2, 2))),
          {"section 5 key 5: \"" + core::cp1251ToUtf8(wordFor(2, 2)) + "\" appears twice; first at section 2 key 2"}},
@@ -224,8 +247,8 @@ TEST(WordsToolCheck, ACharacterWithoutAWindows1251FormCannotBeGuessed) {
     const Result r = runTool({"check", dir.write("list.ini", utf8)});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(splitLines(r.out).front(),
-              "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess; "
-              "only the first and last characters are shown");
+              "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess (only the first and last "
+              "characters are shown), so the draws take it for no word");
 }
 
 TEST(WordsToolCheck, ListsTheFirstThousandProblemsAndCountsTheRest) {

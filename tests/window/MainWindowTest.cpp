@@ -188,10 +188,12 @@ private slots:
         QVERIFY(!game.parts->mouseTimer->isActive());
     }
 
-    void wordCompleteFromTheStartIsWonByItsFirstHit() {
+    void aRoundAlwaysHasALetterToGuess() {
+        // Section 1 holds only a word that shows whole from the start: the game plays one of
+        // section 2, where the word can be won.
         WindowFixture game("ОХ");
-        QCOMPARE(game.label(), QStringLiteral("ОХ"));
-        game.click("Х");
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
+        game.click("О");
         QTRY_COMPARE(game.boxes.size(), std::size_t{1});
         QCOMPARE(game.boxes.front().cheeseFrame, 10);
     }
