@@ -26,12 +26,14 @@ if [ -n "${SYROKOT_LAYOUT:-}" ]; then
 fi
 
 # Starts Xvfb on a display it picks itself (so tests running side by side never share one),
-# with a black root window, and exports DISPLAY.
+# with a black root window, and exports DISPLAY; E2E_X_PID is the server's process.
 start_x() {
     local fifo="$E2E_TMP/displayfd" n
+    rm -f "$fifo"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN[0]}x${E2E_SCREEN[1]}x24" -noreset -nolisten tcp -br 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    E2E_X_PID=$!
+    E2E_PIDS+=("$E2E_X_PID")
     read -r -t 20 n <"$fifo" || fail "no X server could be started"
     export DISPLAY=":$n"
     xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"

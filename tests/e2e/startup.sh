@@ -8,7 +8,7 @@ only_box() {
     local title=$1 box
     box=$(wait_window "$title" 10)
     eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(WIDTH|HEIGHT)=')"
-    [ "$WIDTH" != 840 ] || fail "the box '$title' is the size of the main window"
+    [ "$WIDTH" != "${WINDOW_SIZE[0]}" ] || fail "the box '$title' is the size of the main window"
     local windows
     windows=$(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null | wc -l)
     [ "$windows" = 1 ] || fail "$windows windows shown, expected only the box '$title'"
