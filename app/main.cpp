@@ -1,5 +1,7 @@
 // The entry of the game.
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -9,10 +11,35 @@
 #include "art/Pictures.h"
 #include "core/Vocabulary.h"
 
+namespace {
+
+// An environment variable as it is set, or "unset".
+const char* envOrUnset(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "unset";
+}
+
+// Qt's messages while the application object is being made: all about connecting to the
+// display. A platform that cannot start is fatal there: then the game says in one line of its
+// own that it found no display, instead of the platform's account and its advice to reinstall,
+// and ends with status 1. The notes before it are dropped, a success needs none of them.
+void startupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "syrokot: no display to show the game on (DISPLAY=%s, WAYLAND_DISPLAY=%s, QT_QPA_PLATFORM=%s)\n",
+                     envOrUnset("DISPLAY"), envOrUnset("WAYLAND_DISPLAY"), envOrUnset("QT_QPA_PLATFORM"));
+        std::_Exit(1);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The game reads no command line: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
+    const QtMessageHandler normalMessage = qInstallMessageHandler(startupMessage);
     GameApplication application(qtArgc, argv);
+    qInstallMessageHandler(normalMessage);
     QApplication::setApplicationName(QStringLiteral("syrokot"));
     art::installFontSubstitutions();
     QApplication::setWindowIcon(art::appIcon());
