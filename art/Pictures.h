@@ -2,6 +2,13 @@
 // The game's pictures, compiled into the program and found by name or by sheet and frame.
 // A Pictures object decodes each picture on first use and keeps it for as long as it lives;
 // the references it hands out stay valid for that long.
+//
+// Every picture comes in two renderings: the game's own size, and a drawing twice as large for
+// screens with more than one device pixel to a point. Each call takes the device pixel ratio of
+// the screen it draws on; above 1 it gets the large rendering, marked with a device pixel ratio
+// of 2, so drawn at a point in logical coordinates it covers the same area as the small one.
+// The ratio is per call because one Pictures serves the window and its dialog, which may stand
+// on different screens, and a window moved to another screen simply asks with the new ratio.
 
 #include <QIcon>
 #include <QImage>
@@ -23,28 +30,39 @@ int frameCount(Sheet sheet);
 QSize frameSize(Sheet sheet);
 
 // Any frame made ready to draw: its bottom-left colour, and only that exact colour, becomes
-// fully transparent; every other pixel is opaque. An empty image stays empty.
+// fully transparent; every other pixel is opaque. An empty image stays empty. The frame's
+// device pixel ratio is kept.
 QImage keyOut(const QImage& frame);
 
 // The program's icon (48 x 48 and the other desktop sizes).
 QIcon appIcon();
 
+// How many image pixels a rendering has to a logical pixel at this device pixel ratio: 1 or 2.
+int renderingScale(qreal devicePixelRatio);
+
 class Pictures {
 public:
     // A single picture: "IZBA", "M1", "M2", "N1" or "N2". Throws ResourceError for other names.
-    const QImage& picture(std::string_view name);
-    // Frame n of a sheet, true colour without alpha, as drawn (background colour included).
-    // Throws std::out_of_range for a frame the sheet does not have.
-    const QImage& frame(Sheet sheet, int n);
+    const QImage& picture(std::string_view name, qreal devicePixelRatio = 1.0);
+    // Frame n of a sheet, true colour without alpha, as drawn (background colour included); in
+    // logical pixels always frameSize(sheet). Throws std::out_of_range for a frame the sheet
+    // does not have.
+    const QImage& frame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
     // The same frame ready to draw, made by keyOut once and kept.
-    const QImage& keyedFrame(Sheet sheet, int n);
+    const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
 
 private:
-    std::vector<QImage>& sheetFrames(Sheet sheet);
+    // Everything decoded of one rendering.
+    struct Rendering {
+        std::map<std::string, QImage, std::less<>> pictures;
+        std::array<std::vector<QImage>, 3> frames;
+        std::array<std::vector<std::optional<QImage>>, 3> keyed;
+    };
 
-    std::map<std::string, QImage, std::less<>> pictures_;
-    std::array<std::vector<QImage>, 3> frames_;
-    std::array<std::vector<std::optional<QImage>>, 3> keyed_;
+    Rendering& rendering(qreal devicePixelRatio);
+    std::vector<QImage>& sheetFrames(Sheet sheet, qreal devicePixelRatio);
+
+    std::array<Rendering, 2> renderings_;  // the game's own size, and twice that
 };
 
 }  // namespace art

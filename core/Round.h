@@ -21,6 +21,8 @@ public:
     const std::string& secretWord() const { return secretWord_; }
     // The letter where it is shown, " - " elsewhere.
     std::string displayText() const;
+    // True when the character at position i is shown.
+    bool isShown(std::size_t i) const { return i < shown_.size() && shown_[i]; }
     // Shows every position that holds letter (byte for byte); true when there is one.
     bool reveal(char letter);
     // True when every letter of the word is shown.

@@ -145,6 +145,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     rulesPalette.setColor(QPalette::Base, rulesPalette.color(QPalette::ToolTipBase));
     rulesText_->setPalette(rulesPalette);
     rulesText_->setPlainText(kRules.join(QLatin1Char('\n')));
+    rulesText_->setAccessibleName(QStringLiteral("Правила игры"));
 
     // The settings.
     speedGroup_->setGeometry(8, 10, 200, 55);
@@ -153,6 +154,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     speedLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     speedEdit_->setGeometry(128, 20, 60, 22);
     speedEdit_->setToolTip(QStringLiteral("Чем больше значение,тем медленнее бежит мышь"));
+    speedEdit_->setAccessibleName(QStringLiteral("Скорость мышки"));
 
     okButton_->setGeometry(240, 138, 73, 25);
     okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okButton_));
@@ -168,6 +170,9 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     // Owned by the dialog and made after its controls, so it goes only after them.
     exitKeyComboBox_->setStyle(new NarrowArrowStyle(this));
     exitKeyComboBox_->setToolTip(QStringLiteral("Назначить клавишу для выхода из игры"));
+    exitKeyComboBox_->setAccessibleName(QStringLiteral("Клавиша выхода"));
+    // A screen reader reads an editable list by its text, and what it is for from its label.
+    exitKeyLabel_->setBuddy(exitKeyComboBox_);
 
     QWidget::setTabOrder(speedEdit_, okButton_);
     QWidget::setTabOrder(okButton_, exitKeyComboBox_);
@@ -185,6 +190,9 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
         setFontColour(label, kNavy);
     firstAuthorImage_->setGeometry(8, 48, 150, 100);
     secondAuthorImage_->setGeometry(168, 48, 150, 100);
+    firstAuthorImage_->setAccessibleName(QStringLiteral("Портрет: мышка"));
+    secondAuthorImage_->setAccessibleName(QStringLiteral("Портрет: кот"));
+    homePageLink_->setAccessibleDescription(QStringLiteral("Открыть страницу игры"));
 
     // Mouse moves over the bare page and the labels set the hover look; the pictures take no
     // part, so a move over them leaves the look as it is.

@@ -7,5 +7,8 @@ class Cat final : public Sprite {
     Q_OBJECT
 
 public:
-    Cat(art::Pictures& pictures, QWidget* parent) : Sprite(pictures, art::Sheet::Cat, parent) {}
+    Cat(art::Pictures& pictures, QWidget* parent);
+
+protected:
+    QString frameDescription(int frame) const override;
 };

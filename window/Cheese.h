@@ -7,5 +7,8 @@ class Cheese final : public Sprite {
     Q_OBJECT
 
 public:
-    Cheese(art::Pictures& pictures, QWidget* parent) : Sprite(pictures, art::Sheet::Cheese, parent) {}
+    Cheese(art::Pictures& pictures, QWidget* parent);
+
+protected:
+    QString frameDescription(int frame) const override;
 };

@@ -4,4 +4,7 @@
 
 LetterButton::LetterButton(char letter, QWidget* parent) : FlatButton(parent), letter_(letter) {
     setText(QString::fromStdString(core::cp1251ToUtf8(std::string(1, letter))));
+    setAccessibleName(QStringLiteral("Буква %1").arg(text()));
+    setAccessibleDescription(
+        QStringLiteral("Есть ли в слове буква %1? Каждую букву можно назвать один раз").arg(text()));
 }

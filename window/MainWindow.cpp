@@ -4,7 +4,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QWindow>
 #include <optional>
 
@@ -73,7 +75,9 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
     setFont(gameFont("MS Sans Serif", 11, false));
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // the hut covers the whole window: no fill first
+    // The cut-away part is see-through by its own alpha as well as by the shape: a compositor,
+    // and every Wayland one, shows a window's pixels and uses its shape only for input.
+    setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackgroundColour);
     setPalette(palette);
@@ -83,7 +87,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
     create();
     windowHandle()->setMask(outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
-    background_ = QPixmap::fromImage(hut.convertToFormat(QImage::Format_RGB32));
+    background_ = QPixmap::fromImage(cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
 
     buildControls();
     buildFigures();
@@ -107,6 +111,7 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 void MainWindow::buildControls() {
     wordLabel_ = new WordLabel(this);
     wordLabel_->setObjectName(QStringLiteral("wordLabel"));
+    wordLabel_->setAccessibleName(QStringLiteral("Загаданное слово"));
     wordLabel_->setGeometry(toQRect(layout::kWordLabel));
     wordLabel_->setFont(gameFont("Times New Roman", 27, true));
     wordLabel_->setAttribute(Qt::WA_NoMousePropagation);
@@ -115,6 +120,7 @@ void MainWindow::buildControls() {
 
     newWordButton_ = new FlatButton(this);
     newWordButton_->setObjectName(QStringLiteral("newWordButton"));
+    newWordButton_->setAccessibleDescription(QStringLiteral("Загадать другое слово и начать заново"));
     newWordButton_->setGeometry(toQRect(layout::kNewWordButton));
     newWordButton_->setText(QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"));
     newWordButton_->setFont(gameFont("Times New Roman", 19, true));
@@ -126,6 +132,8 @@ void MainWindow::buildControls() {
 
     helpButton_ = new FlatButton(this);
     helpButton_->setObjectName(QStringLiteral("helpButton"));
+    helpButton_->setAccessibleName(QStringLiteral("Справка"));
+    helpButton_->setAccessibleDescription(QStringLiteral("Правила игры, настройки и авторы"));
     helpButton_->setGeometry(toQRect(layout::kHelpButton));
     helpButton_->setText(QStringLiteral("?"));
     helpButton_->setFont(gameFont("MS Sans Serif", 32, true));
@@ -139,6 +147,7 @@ void MainWindow::buildControls() {
 void MainWindow::buildKeyboard() {
     keyboard_ = new QFrame(this);
     keyboard_->setObjectName(QStringLiteral("keyboard"));
+    keyboard_->setAccessibleName(QStringLiteral("Буквы"));
     keyboard_->setGeometry(toQRect(layout::kKeyboard));
     keyboard_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     keyboard_->setLineWidth(1);
@@ -196,7 +205,16 @@ bool MainWindow::start() {
     return true;
 }
 
-void MainWindow::showWord() { wordLabel_->setText(fromGameText(game_.round().displayText())); }
+void MainWindow::showWord() {
+    const core::Round& round = game_.round();
+    wordLabel_->setText(fromGameText(round.displayText()));
+    // Read aloud letter by letter, each gap as a gap.
+    const QString word = fromGameText(round.secretWord());
+    QStringList spoken;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        spoken << (round.isShown(static_cast<std::size_t>(i)) ? QString(word[i]) : QStringLiteral("пропуск"));
+    wordLabel_->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+}
 
 void MainWindow::guessLetter(LetterButton* key) {
     const core::Guess guess = game_.guess(key->letter());
@@ -300,9 +318,11 @@ void MainWindow::playCatReaction() {
     catTimer_->stop();
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent* event) {
+    // The hut replaces whatever was there, its transparent pixels included.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(event->rect(), background_, event->rect());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

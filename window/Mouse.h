@@ -7,5 +7,8 @@ class Mouse final : public Sprite {
     Q_OBJECT
 
 public:
-    Mouse(art::Pictures& pictures, QWidget* parent) : Sprite(pictures, art::Sheet::Mouse, parent) {}
+    Mouse(art::Pictures& pictures, QWidget* parent);
+
+protected:
+    QString frameDescription(int frame) const override;
 };

@@ -3,6 +3,15 @@
 #include <cstdlib>
 #include <vector>
 
+namespace {
+
+bool isKept(QRgb c, int keyColour, int tolerance) {
+    const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+    return std::abs(packed - keyColour) > tolerance;
+}
+
+}  // namespace
+
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
     // Uniting run by run is quadratic; collect the runs and hand them over in one call.
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
@@ -12,9 +21,7 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         int start = -1;
         for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = line[x];
-            const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
-            const bool kept = std::abs(packed - keyColour) > tolerance;
+            const bool kept = isKept(line[x], keyColour, tolerance);
             if (kept && start < 0) {
                 start = x;
             } else if (!kept && start >= 0) {
@@ -28,4 +35,14 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
     QRegion region;
     region.setRects(runs.data(), static_cast<int>(runs.size()));
     return region;
+}
+
+QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
+    QImage cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < cut.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
+        for (int x = 0; x < cut.width(); ++x)
+            line[x] = isKept(line[x], keyColour, tolerance) ? (line[x] | 0xFF000000u) : 0u;
+    }
+    return cut;
 }

@@ -9,10 +9,22 @@ Sprite::Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent)
       frameSource_([&pictures, sheet](int frame) -> const QImage& { return pictures.keyedFrame(sheet, frame); }) {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);  // moves over a figure never count as moves over the hut
-    setFrame(0);
+    setPicture(0);
 }
 
 void Sprite::setFrame(int frame) {
+    setPicture(frame);
+    const QString description = frameDescription(frame);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+    // The frame reaches the screen before setFrame returns, with everything else that changed
+    // since the last paint (the move of the step before, whose old place Qt has marked as well).
+    // Only what changed is painted: a whole-window paint at every frame would add a millisecond
+    // or two to each step of a run.
+    repaint();
+}
+
+void Sprite::setPicture(int frame) {
     shownFrame_ = frame;
     picture_ = nullptr;  // a number the sheet lacks: the figure keeps its place and size, shows nothing
     if (frame >= 0 && frame < art::frameCount(sheet_)) {
@@ -24,11 +36,6 @@ void Sprite::setFrame(int frame) {
                 missingPicture_();
         }
     }
-    // The frame reaches the screen before setFrame returns, with everything else that changed
-    // since the last paint (the move of the step before, whose old place Qt has marked as well).
-    // Only what changed is painted: a whole-window paint at every frame would add a millisecond
-    // or two to each step of a run.
-    repaint();
 }
 
 void Sprite::paintEvent(QPaintEvent*) {

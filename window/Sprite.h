@@ -28,6 +28,8 @@ public:
 protected:
     // Starts at frame 0 of sheet.
     Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent);
+    // What a frame shows, in words, for a screen reader.
+    virtual QString frameDescription(int frame) const = 0;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +37,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void setPicture(int frame);
+
     art::Sheet sheet_;
     FrameSource frameSource_;
     std::function<void()> missingPicture_;

@@ -221,7 +221,7 @@ void drawCat(QPainter& p, const CatPose& pose) {
 
 }  // namespace
 
-std::vector<QImage> catFrames() {
+SheetFrames catFrames() {
     const CatPose poses[] = {
         {Eye::Closed, Eye::Closed, false}, {Eye::Open, Eye::Closed, false}, {Eye::Closed, Eye::Open, false},
         {Eye::Open, Eye::Open, false},     {Eye::Open, Eye::Open, true},
@@ -229,9 +229,9 @@ std::vector<QImage> catFrames() {
     const QColor key = pal::kCatKey;
     // One fit for the sleeping cat serves every frame, so only the eyes and the catch change.
     const QTransform fit = fitFigure(kCatFrame, key, [](QPainter& p) { drawCat(p, CatPose{}); }, {2, 0, 248, 129});
-    std::vector<QImage> out;
+    SheetFrames out;
     for (const CatPose& pose : poses)
-        out.push_back(renderFigure(kCatFrame, key, fit, [&](QPainter& p) { drawCat(p, pose); }));
+        out.add(kCatFrame, key, fit, [&](QPainter& p) { drawCat(p, pose); });
     return out;
 }
 

@@ -160,7 +160,7 @@ double zero(double) { return 0; }
 
 }  // namespace
 
-std::vector<QImage> cheeseFrames() {
+SheetFrames cheeseFrames() {
     const QColor key = pal::kCheeseKey;
     const Bite whole{zero, zero, 0, zero, 0};
     const QTransform slabFit =
@@ -197,9 +197,8 @@ std::vector<QImage> cheeseFrames() {
         {{rounded(0.01), zero, 200, zero, 200}, {38, 24, 66, 51}},
     };
 
-    std::vector<QImage> out;
-    out.push_back(
-        renderFigure(kCheeseFrame, key, slabFit, [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); }));
+    SheetFrames out;
+    out.add(kCheeseFrame, key, slabFit, [&](QPainter& p) { drawPiece(p, leftOver(whole, -20, -20, 90)); });
     for (const Step& s : steps) {
         double l = -20, t = -20, b = 90;
         auto extentWith = [&](double nl, double nt, double nb) {
@@ -214,14 +213,13 @@ std::vector<QImage> cheeseFrames() {
             b = -solve([&](double v) { return -extentWith(l, t, -v).bottom; }, -s.extent.bottom, -90, -20);
         }
         if (const Extent e = extentWith(l, t, b); !(e == s.extent))
-            throw std::runtime_error("cheese frame " + std::to_string(out.size()) + " covers " +
+            throw std::runtime_error("cheese frame " + std::to_string(out.plain.size()) + " covers " +
                                      std::to_string(e.left) + "," + std::to_string(e.top) + " to " +
                                      std::to_string(e.right) + "," + std::to_string(e.bottom));
-        out.push_back(
-            renderFigure(kCheeseFrame, key, slabFit, [&](QPainter& p) { drawPiece(p, leftOver(s.bite, l, t, b)); }));
+        out.add(kCheeseFrame, key, slabFit, [&](QPainter& p) { drawPiece(p, leftOver(s.bite, l, t, b)); });
     }
     const QTransform crumbFit = fitFigure(kCheeseFrame, key, drawCrumbs, {36, 36, 55, 46});
-    out.push_back(renderFigure(kCheeseFrame, key, crumbFit, drawCrumbs));
+    out.add(kCheeseFrame, key, crumbFit, drawCrumbs);
     return out;
 }
 

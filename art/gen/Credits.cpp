@@ -152,12 +152,14 @@ void drawCatCredit(QPainter& p, bool wink) {
 
 }  // namespace
 
-QImage credit(const std::string& name) {
-    QImage rgb(kCreditSize, QImage::Format_RGB32);
+QImage credit(const std::string& name, int scale) {
+    QImage rgb(kCreditSize * scale, QImage::Format_RGB32);
     rgb.fill(pal::kGround);
     {
         QPainter p(&rgb);
         p.setRenderHint(QPainter::Antialiasing);
+        if (scale != 1)
+            p.scale(scale, scale);
         if (name == "M1" || name == "M2")
             drawMouseCredit(p, name == "M2");
         else if (name == "N1" || name == "N2")
@@ -165,6 +167,9 @@ QImage credit(const std::string& name) {
         else
             throw std::invalid_argument("no credit picture " + name);
     }
+    // The sharp rendering keeps its true colours: it is for screens that show every one of them.
+    if (scale != 1)
+        return rgb;
     return toPalette(rgb, {pal::kGround.rgb(), pal::kInk.rgb()}, 0);
 }
 

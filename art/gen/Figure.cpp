@@ -1,5 +1,6 @@
 #include "art/gen/Figure.h"
 
+#include "art/gen/Artwork.h"
 #include "art/gen/Palette.h"
 
 #include <QPainterPath>
@@ -30,16 +31,21 @@ QImage cutOnKey(const QImage& layer, QColor key) {
     return out;
 }
 
-QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw) {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw, int scale) {
+    QImage layer(size * scale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(t);
+        p.setTransform(scale == 1 ? t : t * QTransform::fromScale(scale, scale));
         draw(p);
     }
     return cutOnKey(layer, key);
+}
+
+void SheetFrames::add(QSize size, QColor key, const QTransform& t, const Drawing& draw) {
+    plain.push_back(renderFigure(size, key, t, draw));
+    sharp.push_back(renderFigure(size, key, t, draw, 2));
 }
 
 std::optional<Extent> figureExtent(const QImage& frame, QColor key) {

@@ -21,8 +21,9 @@ using Drawing = std::function<void(QPainter&)>;
 // Pixels at least half covered take their own unblended colour, the rest the key exactly.
 QImage cutOnKey(const QImage& layer, QColor key);
 
-// Draws the figure under the transform and cuts it on the key; the result is RGB32.
-QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw);
+// Draws the figure under the transform and cuts it on the key; the result is RGB32. At a scale
+// of 2 the same drawing fills a frame twice as large, for screens with two pixels to a point.
+QImage renderFigure(QSize size, QColor key, const QTransform& t, const Drawing& draw, int scale = 1);
 
 // The figure's extent: every pixel that is not the key. Empty for a frame of key colour only.
 std::optional<Extent> figureExtent(const QImage& frame, QColor key);

@@ -18,17 +18,25 @@ namespace artgen {
 namespace {
 
 constexpr int kWidth = 866, kHeight = 661;
-constexpr std::size_t kPixelCount = std::size_t{kWidth} * std::size_t{kHeight};
 constexpr int kLogHeight = 34;
 constexpr int kWallTop = 478, kWallBottom = 636, kWallLeft = 218, kWallRight = 727;
 constexpr int kGroundRow = 639;  // last row of the sill under the hut
 constexpr int kRimWidth = 12;
 constexpr int kRimLeft = 15, kRimRight = 841, kRimBottom = 650;
 
-// Where pixel (x, y) of the picture sits in a row-by-row array of all its pixels.
-std::size_t pixelIndex(int x, int y) {
-    return static_cast<std::size_t>(y) * std::size_t{kWidth} + static_cast<std::size_t>(x);
-}
+// The picture's pixels at one scale: the hut is drawn in its own size and in twice that size.
+struct Grid {
+    int scale = 1;
+    int width() const { return kWidth * scale; }
+    int height() const { return kHeight * scale; }
+    std::size_t count() const { return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()); }
+    // Where pixel (x, y) sits in a row-by-row array of all the pixels.
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x);
+    }
+    // The last pixel of a run that ends with pixel `last` of the picture in its own size.
+    int lastOf(int last) const { return (last + 1) * scale - 1; }
+};
 
 const QPointF kRidge(527, 78);
 const QPointF kLeftEaves(40, 432);
@@ -241,11 +249,13 @@ void drawGrass(QPainter& p, double from, double to, Grain& grain) {
     }
 }
 
-QImage drawHut() {
-    QImage layer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+QImage drawHut(const Grid& grid) {
+    QImage layer(grid.width(), grid.height(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    if (grid.scale != 1)
+        p.scale(grid.scale, grid.scale);
     Grain grain(1861);
 
     drawChimney(p);
@@ -303,35 +313,36 @@ QImage drawHut() {
 }
 
 // Grows the covered area by the rim width: a pixel is in the rim when a covered pixel lies
-// within kRimWidth of it.
-std::vector<bool> growRim(const std::vector<bool>& covered) {
-    const int r = kRimWidth;
-    std::vector<int> across(kPixelCount, 1 << 20);  // distance to covered in the row
-    for (int y = 0; y < kHeight; ++y) {
+// within kRimWidth of it, in pixels of the picture's own size.
+std::vector<bool> growRim(const std::vector<bool>& covered, const Grid& grid) {
+    const int r = kRimWidth * grid.scale;
+    const int w = grid.width(), h = grid.height();
+    std::vector<int> across(grid.count(), 1 << 20);  // distance to covered in the row
+    for (int y = 0; y < h; ++y) {
         int last = -(1 << 20);
-        for (int x = 0; x < kWidth; ++x) {
-            if (covered[pixelIndex(x, y)])
+        for (int x = 0; x < w; ++x) {
+            if (covered[grid.index(x, y)])
                 last = x;
-            across[pixelIndex(x, y)] = x - last;
+            across[grid.index(x, y)] = x - last;
         }
         last = 1 << 20;
-        for (int x = kWidth - 1; x >= 0; --x) {
-            if (covered[pixelIndex(x, y)])
+        for (int x = w - 1; x >= 0; --x) {
+            if (covered[grid.index(x, y)])
                 last = x;
-            int& d = across[pixelIndex(x, y)];
+            int& d = across[grid.index(x, y)];
             d = std::min(d, last - x);
         }
     }
-    std::vector<bool> rim(kPixelCount, false);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    std::vector<bool> rim(grid.count(), false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
             for (int dy = -r; dy <= r; ++dy) {
                 const int yy = y + dy;
-                if (yy < 0 || yy >= kHeight)
+                if (yy < 0 || yy >= h)
                     continue;
                 const int reach = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
-                if (across[pixelIndex(x, yy)] <= reach) {
-                    rim[pixelIndex(x, y)] = true;
+                if (across[grid.index(x, yy)] <= reach) {
+                    rim[grid.index(x, y)] = true;
                     break;
                 }
             }
@@ -340,29 +351,48 @@ std::vector<bool> growRim(const std::vector<bool>& covered) {
 
 }  // namespace
 
-QImage hut() {
-    const QImage layer = drawHut();
-    std::vector<bool> covered(kPixelCount);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            covered[pixelIndex(x, y)] = qAlpha(layer.pixel(x, y)) > 0;
-    const std::vector<bool> rim = growRim(covered);
+QImage hut(int scale) {
+    const Grid grid{scale};
+    const QImage layer = drawHut(grid);
+    std::vector<bool> covered(grid.count());
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x)
+            covered[grid.index(x, y)] = qAlpha(layer.pixel(x, y)) > 0;
+    const std::vector<bool> rim = growRim(covered, grid);
 
-    QImage rgb(kWidth, kHeight, QImage::Format_RGB32);
+    const int rimLeft = kRimLeft * scale, rimRight = grid.lastOf(kRimRight), rimBottom = grid.lastOf(kRimBottom);
+    // The hut with its rim: everything that is not the white ground.
+    const auto kept = [&](int x, int y) {
+        return x >= rimLeft && x <= rimRight && y <= rimBottom && rim[grid.index(x, y)];
+    };
+    QImage rgb(grid.width(), grid.height(), QImage::Format_RGB32);
     rgb.fill(pal::kGround);
-    for (int y = 0; y <= kRimBottom; ++y)
-        for (int x = kRimLeft; x <= kRimRight; ++x)
-            if (rim[pixelIndex(x, y)])
+    for (int y = 0; y <= rimBottom; ++y)
+        for (int x = rimLeft; x <= rimRight; ++x)
+            if (kept(x, y))
                 rgb.setPixel(x, y, pal::kHalo.rgb());
     {
         QPainter p(&rgb);
-        p.setClipRect(QRect(QPoint(kRimLeft, 0), QPoint(kRimRight, kRimBottom)));
+        p.setClipRect(QRect(QPoint(rimLeft, 0), QPoint(rimRight, rimBottom)));
         p.drawImage(0, 0, layer);
     }
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (covered[pixelIndex(x, y)] && (x - kRimLeft < 7 || kRimRight - x < 7 || kRimBottom - y < 7))
+    const int margin = 7 * scale;
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x)
+            if (covered[grid.index(x, y)] && (x - rimLeft < margin || rimRight - x < margin || rimBottom - y < margin))
                 throw std::runtime_error("the hut comes too close to the edge for its grey rim");
+
+    if (scale != 1) {
+        // True colour, but the outline must still cut the white ground alone: a pale colour of
+        // the hut that falls in its cut range steps out of it by one level of blue.
+        for (int y = 0; y < grid.height(); ++y)
+            for (int x = 0; x < grid.width(); ++x) {
+                const QRgb c = rgb.pixel(x, y);
+                if (kept(x, y) && cutByOutline(c))
+                    rgb.setPixel(x, y, qRgb(qRed(c), qGreen(c), 254));
+            }
+        return rgb;
+    }
 
     const std::vector<QRgb> fixed = {
         pal::kGround.rgb(),    pal::kHalo.rgb(),     pal::kWall.rgb(),    pal::kInk.rgb(),

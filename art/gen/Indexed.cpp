@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t kTableSize = 256;
 
-bool cutByOutline(QRgb c) { return qBlue(c) == 255 && qGreen(c) == 255 && qRed(c) >= 155; }
-
 int colourDistance(QRgb a, QRgb b) {
     const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;  // green counts most to the eye
@@ -24,6 +22,10 @@ std::size_t bucketOf(QRgb c) {
 }
 
 }  // namespace
+
+// The outline cuts colours whose packed value r + 256 g + 65536 b lies within its tolerance of
+// white (core/Layout.h): blue and green 255 and red 155 or more.
+bool cutByOutline(QRgb c) { return qBlue(c) == 255 && qGreen(c) == 255 && qRed(c) >= 155; }
 
 QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive) {
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);

@@ -13,4 +13,7 @@ namespace artgen {
 // in the window outline's cut range (blue and green 255, red 155 or more).
 QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive);
 
+// Whether the window's outline cuts a pixel of this colour away.
+bool cutByOutline(QRgb c);
+
 }  // namespace artgen

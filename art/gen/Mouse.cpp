@@ -137,7 +137,7 @@ void drawMouse(QPainter& p, const MousePose& pose) {
     p.restore();
 }
 
-std::vector<QImage> mouseFrames() {
+SheetFrames mouseFrames() {
     struct Frame {
         MousePose pose;
         Extent extent;
@@ -148,16 +148,18 @@ std::vector<QImage> mouseFrames() {
         {{true, false, true, false, false}, {17, 17, 157, 86}},
         {{true, true, true, false, false}, {17, 17, 156, 84}},
     };
-    std::vector<QImage> out;
+    SheetFrames out;
     for (const Frame& f : frames) {
         const Drawing draw = [pose = f.pose](QPainter& p) { drawMouse(p, pose); };
         const QTransform fit = fitFigure(kMouseFrame, pal::kMouseKey, draw, f.extent);
-        out.push_back(renderFigure(kMouseFrame, pal::kMouseKey, fit, draw));
+        out.add(kMouseFrame, pal::kMouseKey, fit, draw);
     }
     // The caught mouse: nothing but background.
-    QImage gone(kMouseFrame, QImage::Format_RGB32);
-    gone.fill(pal::kMouseKey);
-    out.push_back(gone);
+    for (auto [drawn, scale] : {std::pair{&out.plain, 1}, std::pair{&out.sharp, 2}}) {
+        QImage gone(kMouseFrame * scale, QImage::Format_RGB32);
+        gone.fill(pal::kMouseKey);
+        drawn->push_back(gone);
+    }
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include <exception>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -51,12 +52,19 @@ int main(int argc, char** argv) {
     const QString pictures = QString::fromLocal8Bit(argv[1]);
     const QString icons = QString::fromLocal8Bit(argv[2]);
     try {
-        writePicture(artgen::hut(), pictures + "/IZBA.png");
-        for (const char* name : {"M1", "M2", "N1", "N2"})
-            writePicture(artgen::credit(name), pictures + "/" + name + ".png");
-        writePicture(strip(artgen::mouseFrames()), pictures + "/mouse.png");
-        writePicture(strip(artgen::cheeseFrames()), pictures + "/cheese.png");
-        writePicture(strip(artgen::catFrames()), pictures + "/cat.png");
+        // Each picture the game shows in its own size and, as "<name>@2x", in twice the size.
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            writePicture(artgen::hut(scale), pictures + "/IZBA" + suffix + ".png");
+            for (const char* name : {"M1", "M2", "N1", "N2"})
+                writePicture(artgen::credit(name, scale), pictures + "/" + name + suffix + ".png");
+        }
+        const std::pair<const char*, artgen::SheetFrames> sheets[] = {
+            {"mouse", artgen::mouseFrames()}, {"cheese", artgen::cheeseFrames()}, {"cat", artgen::catFrames()}};
+        for (const auto& [name, frames] : sheets) {
+            writePicture(strip(frames.plain), pictures + "/" + name + ".png");
+            writePicture(strip(frames.sharp), pictures + "/" + name + "@2x.png");
+        }
         writePicture(artgen::iconImage(48, true), pictures + "/MAINICON.png");
         for (int size : {16, 22, 24, 32, 64, 128, 256}) {
             const QImage icon = artgen::iconImage(size, false);

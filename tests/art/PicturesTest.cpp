@@ -88,6 +88,43 @@ std::vector<bool> within(const std::vector<bool>& marked, int w, int h, int radi
     return near;
 }
 
+// The picture of a row of the sharp-rendering tests: a single picture when `frame` is negative.
+const QImage& pictureOf(art::Pictures& pictures, const QString& name, Sheet sheet, int frame, qreal ratio) {
+    return frame < 0 ? pictures.picture(name.toStdString(), ratio) : pictures.frame(sheet, frame, ratio);
+}
+
+// How many 2 x 2 blocks, on the grid of an image's doubled pixels, hold more than one colour. An
+// image enlarged pixel by pixel has none.
+int mixedBlocks(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb c = img.pixel(x, y);
+            n += (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c) ? 1 : 0;
+        }
+    return n;
+}
+
+// The sum of squared colour steps between neighbouring pixels, across and down. A drawing in twice
+// the size crosses each edge on twice as many rows with steps as steep as before, so it has about
+// twice the energy; an image enlarged smoothly spreads every step over two pixels at half the
+// height, and keeps about the energy it had.
+double stepEnergy(const QImage& img) {
+    const auto step = [](QRgb a, QRgb b) {
+        const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+        return dr * dr + dg * dg + db * db;
+    };
+    double e = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (x + 1 < img.width())
+                e += step(img.pixel(x, y), img.pixel(x + 1, y));
+            if (y + 1 < img.height())
+                e += step(img.pixel(x, y), img.pixel(x, y + 1));
+        }
+    return e;
+}
+
 int cutPixels(const QImage& img, QRect r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -110,6 +147,10 @@ private slots:
     void figureExtents();
     void catChangesOnlyItsEyes();
     void cheeseIsEatenFromTheLeftInPlace();
+    void sharpRenderings_data();
+    void sharpRenderings();
+    void sharpRenderingsAreDrawnAnew_data();
+    void sharpRenderingsAreDrawnAnew();
     void keyedFramesHideExactlyTheKey();
     void unknownNamesAndFramesFail();
     void picturesAreDecodedOnce();
@@ -118,6 +159,8 @@ private slots:
     void hutCarriesTheWindowLayout_data();
     void hutCarriesTheWindowLayout();
     void outlineFollowsTheRightRoofSlope();
+    void sharpHutCutsOnlyItsWhiteGround();
+    void sharpHutOutlineFollowsTheHutOutline();
     void creditPicturesAreOnWhite();
     void iconInEverySize();
     void fontsAreSubstituted();
@@ -292,20 +335,103 @@ void PicturesTest::keyedFramesHideExactlyTheKey() {
     QCOMPARE(keyed.pixel(2, 1), qRgb(255, 254, 214));
     QVERIFY(art::keyOut(QImage()).isNull());
 
-    for (Sheet s : {Sheet::Mouse, Sheet::Cheese, Sheet::Cat})
-        for (int n = 0; n < art::frameCount(s); ++n) {
-            const QImage& f = pictures_.frame(s, n);
-            const QImage& k = pictures_.keyedFrame(s, n);
-            QCOMPARE(k.size(), f.size());
-            QCOMPARE(k.format(), QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < f.height(); ++y)
-                for (int x = 0; x < f.width(); ++x) {
-                    if (f.pixel(x, y) == background(s))
-                        QCOMPARE(k.pixel(x, y), 0u);
-                    else
-                        QCOMPARE(k.pixel(x, y), f.pixel(x, y));  // opaque, colour untouched
-                }
-        }
+    QImage large = fixture.scaled(6, 4);
+    large.setDevicePixelRatio(2);
+    QCOMPARE(art::keyOut(large).devicePixelRatio(), 2.0);
+
+    for (qreal ratio : {1.0, 2.0})
+        for (Sheet s : {Sheet::Mouse, Sheet::Cheese, Sheet::Cat})
+            for (int n = 0; n < art::frameCount(s); ++n) {
+                const QImage& f = pictures_.frame(s, n, ratio);
+                const QImage& k = pictures_.keyedFrame(s, n, ratio);
+                QCOMPARE(k.size(), f.size());
+                QCOMPARE(k.devicePixelRatio(), f.devicePixelRatio());
+                QCOMPARE(k.format(), QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < f.height(); ++y)
+                    for (int x = 0; x < f.width(); ++x) {
+                        if (f.pixel(x, y) == background(s))
+                            QCOMPARE(k.pixel(x, y), 0u);
+                        else
+                            QCOMPARE(k.pixel(x, y), f.pixel(x, y));  // opaque, colour untouched
+                    }
+            }
+}
+
+// Every picture and every frame, for the tests of the rendering in twice the size.
+void PicturesTest::sharpRenderings_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<int>("frame");  // negative for a single picture
+    for (const char* n : {"IZBA", "M1", "M2", "N1", "N2"})
+        QTest::newRow(n) << n << Sheet::Mouse << -1;
+    for (auto [sheet, name] :
+         {std::pair{Sheet::Mouse, "mouse"}, std::pair{Sheet::Cheese, "cheese"}, std::pair{Sheet::Cat, "cat"}})
+        for (int n = 0; n < art::frameCount(sheet); ++n)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n))) << name << sheet << n;
+}
+
+void PicturesTest::sharpRenderings() {
+    QFETCH(QString, name);
+    QFETCH(Sheet, sheet);
+    QFETCH(int, frame);
+    const QImage& plain = pictureOf(pictures_, name, sheet, frame, 1.0);
+    const QImage& sharp = pictureOf(pictures_, name, sheet, frame, 2.0);
+    QCOMPARE(plain.devicePixelRatio(), 1.0);
+    QCOMPARE(sharp.size(), plain.size() * 2);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(plain.size()));
+    // Every ratio above 1 gets the same large rendering, the others the game's own size.
+    for (qreal ratio : {1.25, 1.5, 3.0})
+        QCOMPARE(&pictureOf(pictures_, name, sheet, frame, ratio), &sharp);
+    for (qreal ratio : {0.5, 1.0})
+        QCOMPARE(&pictureOf(pictures_, name, sheet, frame, ratio), &plain);
+    if (frame < 0)
+        return;
+
+    // A frame as the sprites draw it: logical size as the sheet says, true colour, its key at the
+    // bottom left, and the figure where it stands in the small frame, to within a pixel.
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(art::frameSize(sheet)));
+    QCOMPARE(sharp.format(), QImage::Format_RGB32);
+    QCOMPARE(sharp.pixel(0, sharp.height() - 1), background(sheet));
+    const std::optional<QRect> small = figureExtent(plain);
+    const std::optional<QRect> large = figureExtent(sharp);
+    QCOMPARE(large.has_value(), small.has_value());
+    if (!small)
+        return;
+    const QRect halved(QPoint(large->left() / 2, large->top() / 2), QPoint(large->right() / 2, large->bottom() / 2));
+    for (auto [got, want] : {std::pair{halved.left(), small->left()}, std::pair{halved.top(), small->top()},
+                             std::pair{halved.right(), small->right()}, std::pair{halved.bottom(), small->bottom()}})
+        QVERIFY2(std::abs(got - want) <= 1, qPrintable(QStringLiteral("figure edge at %1, not %2").arg(got).arg(want)));
+}
+
+void PicturesTest::sharpRenderingsAreDrawnAnew_data() { sharpRenderings_data(); }
+
+// The large rendering is the drawing done again in twice the size, not the small one enlarged:
+// its edges fall between the doubled pixels, and they stay as steep as in the small one.
+void PicturesTest::sharpRenderingsAreDrawnAnew() {
+    QFETCH(QString, name);
+    QFETCH(Sheet, sheet);
+    QFETCH(int, frame);
+    const QImage plain = pictureOf(pictures_, name, sheet, frame, 1.0).convertToFormat(QImage::Format_RGB32);
+    const QImage sharp = pictureOf(pictures_, name, sheet, frame, 2.0);
+    if (!figureExtent(plain) && frame >= 0) {
+        QVERIFY(!figureExtent(sharp));  // a frame of background only stays so
+        return;
+    }
+    int edges = 0;  // pixels of the small picture whose right or lower neighbour differs
+    for (int y = 0; y + 1 < plain.height(); ++y)
+        for (int x = 0; x + 1 < plain.width(); ++x)
+            edges += (plain.pixel(x, y) != plain.pixel(x + 1, y) || plain.pixel(x, y) != plain.pixel(x, y + 1)) ? 1 : 0;
+    const int mixed = mixedBlocks(sharp);
+    QVERIFY2(mixed > edges / 4, qPrintable(QStringLiteral("%1 mixed blocks for %2 edge pixels").arg(mixed).arg(edges)));
+    QVERIFY2(sharp != plain.scaled(plain.size() * 2), "enlarged pixel by pixel");
+
+    const double base = stepEnergy(plain);
+    const double ratio = stepEnergy(sharp) / base;
+    QVERIFY2(ratio > 1.5, qPrintable(QStringLiteral("step energy only %1 times the small one's").arg(ratio)));
+    // The measure tells an enlargement: the small picture enlarged smoothly falls well short.
+    const double smooth = stepEnergy(plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(smooth / base < 1.5, qPrintable(QStringLiteral("a smooth enlargement reaches %1").arg(smooth / base)));
 }
 
 void PicturesTest::unknownNamesAndFramesFail() {
@@ -418,6 +544,7 @@ void PicturesTest::hutCarriesTheWindowLayout_data() {
 void PicturesTest::hutCarriesTheWindowLayout() {
     QFETCH(QRect, rect);
     QCOMPARE(cutPixels(pictures_.picture("IZBA"), rect), 0);
+    QCOMPARE(cutPixels(pictures_.picture("IZBA", 2.0), QRect(rect.topLeft() * 2, rect.size() * 2)), 0);
 }
 
 // The outline follows the roof: above the right roof board the white ground, cut away, reaches
@@ -430,6 +557,64 @@ void PicturesTest::outlineFollowsTheRightRoofSlope() {
     const QRect beyondTheRoof(QPoint(336, 192), label);
     const int cut = cutPixels(pictures_.picture("IZBA"), beyondTheRoof);
     QVERIFY2(cut > label.width() * label.height() / 20, qPrintable(QStringLiteral("only %1 pixels cut").arg(cut)));
+}
+
+// The large hut keeps the cut rule of the small one, so the window's outline can be made from
+// it: what the outline cuts is the pure white ground, the ground is met by the grey rim, and
+// the lower wall is flat brown.
+void PicturesTest::sharpHutCutsOnlyItsWhiteGround() {
+    const QImage& hut = pictures_.picture("IZBA", 2.0);
+    const int w = hut.width(), h = hut.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = hut.pixel(x, y);
+            if (cutByOutline(c) && c != kWhite)
+                QFAIL(qPrintable(QStringLiteral("%1,%2 is cut but not pure white").arg(x).arg(y)));
+            const bool border = x <= 29 || x >= 1686 || y >= 1302;
+            if (border && c != kWhite)
+                QFAIL(qPrintable(QStringLiteral("%1,%2 should be white ground").arg(x).arg(y)));
+            const bool touchesGround =
+                !cutByOutline(c) &&
+                ((x > 0 && cutByOutline(hut.pixel(x - 1, y))) || (x + 1 < w && cutByOutline(hut.pixel(x + 1, y))) ||
+                 (y > 0 && cutByOutline(hut.pixel(x, y - 1))) || (y + 1 < h && cutByOutline(hut.pixel(x, y + 1))));
+            if (touchesGround && c != kHalo)
+                QFAIL(qPrintable(QStringLiteral("%1,%2 borders the ground but is not rim grey").arg(x).arg(y)));
+        }
+    for (int y = 2 * 478; y <= 2 * 636 + 1; ++y)
+        for (int x = 2 * 218; x <= 2 * 727 + 1; ++x)
+            if (hut.pixel(x, y) != kWall)
+                QFAIL(qPrintable(QStringLiteral("the lower wall is not flat brown at %1,%2").arg(x).arg(y)));
+}
+
+// Halved, the large hut's cut region is the small one's: a pixel of the small hut is cut when most
+// of its four large pixels are. Where the two disagree it is only along the outline, a pixel
+// that has a neighbour on the other side, and never on more than a small share of the outline.
+void PicturesTest::sharpHutOutlineFollowsTheHutOutline() {
+    const QImage& plain = pictures_.picture("IZBA");
+    const QImage& sharp = pictures_.picture("IZBA", 2.0);
+    const auto cut = [&](int x, int y) { return cutByOutline(plain.pixel(x, y)); };
+    int outline = 0, differ = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            bool onOutline = false;
+            for (QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                const QPoint n = QPoint(x, y) + d;
+                onOutline = onOutline || (plain.rect().contains(n) && cut(n.x(), n.y()) != cut(x, y));
+            }
+            outline += onOutline ? 1 : 0;
+            int largeCut = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    largeCut += cutByOutline(sharp.pixel(2 * x + dx, 2 * y + dy)) ? 1 : 0;
+            if ((largeCut >= 2) == cut(x, y))
+                continue;
+            ++differ;
+            if (!onOutline)
+                QFAIL(qPrintable(QStringLiteral("%1,%2 is cut in one size only, away from the outline").arg(x).arg(y)));
+        }
+    QVERIFY(outline > 2000);
+    QVERIFY2(differ * 10 < outline,
+             qPrintable(QStringLiteral("%1 of %2 outline pixels differ").arg(differ).arg(outline)));
 }
 
 void PicturesTest::creditPicturesAreOnWhite() {

@@ -4,6 +4,7 @@
 // its own.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -563,6 +564,39 @@ private slots:
             }));
             QCOMPARE(edited.has_value(), page == 1);
         }
+    }
+
+    void aScreenReaderHearsWhatEachFieldIsFor() {
+        std::optional<core::GameSettings> edited;
+        QVERIFY(open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
+            const auto text = [](QWidget* widget, QAccessible::Text which) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+                return face ? face->text(which) : QStringLiteral("(no interface)");
+            };
+            const struct {
+                QWidget* control;
+                QString name;
+            } named[] = {
+                {d.speedEdit, QStringLiteral("Скорость мышки")},
+                {d.okButton, QStringLiteral("OK")},
+                {d.rulesText, QStringLiteral("Правила игры")},
+                {d.firstAuthorImage, QStringLiteral("Портрет: мышка")},
+                {d.secondAuthorImage, QStringLiteral("Портрет: кот")},
+            };
+            for (const auto& c : named)
+                QCOMPARE(text(c.control, QAccessible::Name), c.name);
+            // An editable list is read by its text; its label says what it is for.
+            bool labelled = false;
+            for (const auto& [other, relation] :
+                 QAccessible::queryAccessibleInterface(d.exitKeyComboBox)->relations(QAccessible::Label))
+                labelled = labelled || other->object() == d.exitKeyLabel;
+            QVERIFY(labelled);
+            // The fields say what they do, from their tooltips or on their own.
+            for (QWidget* control : {static_cast<QWidget*>(d.speedEdit), static_cast<QWidget*>(d.exitKeyComboBox),
+                                     static_cast<QWidget*>(d.okButton), static_cast<QWidget*>(d.homePageLink)})
+                QVERIFY2(!text(control, QAccessible::Description).isEmpty(), qPrintable(control->objectName()));
+            closeBox(d);
+        }));
     }
 
     void hoverLooksAndTheirRestore() {

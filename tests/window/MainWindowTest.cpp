@@ -1,6 +1,7 @@
 // The main window under the offscreen platform: layout, the play of a round with its pauses
 // recorded, the timers, the boxes, stacking, hover, keys and dragging.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -134,6 +135,40 @@ private slots:
             for (int j = 0; j < i; ++j)
                 QVERIFY(!key->geometry().intersects(keys[j]->geometry()));
         }
+    }
+
+    void aScreenReaderHearsWhatEachControlShows() {
+        WindowFixture game("МОЛОКО");
+        const auto text = [](QWidget* widget, QAccessible::Text which) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            return face ? face->text(which) : QStringLiteral("(no interface)");
+        };
+        const WindowParts& parts = *game.parts;
+        QCOMPARE(text(parts.wordLabel, QAccessible::Name), QStringLiteral("Загаданное слово"));
+        QCOMPARE(text(parts.wordLabel, QAccessible::Description),
+                 QStringLiteral("М, пропуск, пропуск, пропуск, пропуск, О"));
+        QCOMPARE(text(parts.letterKeys[0], QAccessible::Name), QStringLiteral("Буква А"));
+        QCOMPARE(text(parts.newWordButton, QAccessible::Name), QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"));
+        QCOMPARE(text(parts.helpButton, QAccessible::Name), QStringLiteral("Справка"));
+        for (QWidget* control : {static_cast<QWidget*>(parts.newWordButton), static_cast<QWidget*>(parts.helpButton),
+                                 static_cast<QWidget*>(parts.letterKeys[0])})
+            QVERIFY2(!text(control, QAccessible::Description).isEmpty(), qPrintable(control->objectName()));
+        QCOMPARE(text(parts.cat, QAccessible::Name), QStringLiteral("Кот"));
+        QCOMPARE(text(parts.cat, QAccessible::Description), QStringLiteral("спит"));
+        QCOMPARE(text(parts.cheese, QAccessible::Description), QStringLiteral("целый, кусков: 10"));
+
+        // A hit: the gaps it fills are read as letters, and the mouse's bite shows in the cheese.
+        game.click("Л");
+        QCOMPARE(text(parts.wordLabel, QAccessible::Description), QStringLiteral("М, пропуск, Л, пропуск, пропуск, О"));
+        QTRY_VERIFY(!parts.mouseTimer->isActive());
+        QCOMPARE(text(parts.cheese, QAccessible::Description), QStringLiteral("осталось кусков: 9 из 10"));
+        // A used key is read as unavailable; four misses wake the cat a little.
+        const LetterButton* used = parts.letterKeys[12];
+        QVERIFY(QAccessible::queryAccessibleInterface(const_cast<LetterButton*>(used))->state().disabled);
+        for (const char* miss : {"Б", "В", "Г", "Д"})
+            game.click(miss);
+        QTRY_VERIFY(!parts.catTimer->isActive());
+        QCOMPARE(text(parts.cat, QAccessible::Description), QStringLiteral("приоткрыл один глаз"));
     }
 
     void hitThatDoesNotWinRunsToTheCheeseAndBack() {
