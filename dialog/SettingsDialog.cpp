@@ -204,8 +204,8 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
 
     pages_->setCurrentWidget(creditsPage_);
 
-    firstAuthorImage_->setPicture(pictures_.picture("M1"));
-    secondAuthorImage_->setPicture(pictures_.picture("N1"));
+    firstAuthorImage_->setPicture(creditPicture("M1"));
+    secondAuthorImage_->setPicture(creditPicture("N1"));
 }
 
 std::optional<core::GameSettings> SettingsDialog::edit(QWidget* mainWindow, const core::GameSettings& settings,
@@ -235,6 +235,10 @@ std::optional<core::GameSettings> SettingsDialog::edit(QWidget* mainWindow, cons
     return edited;
 }
 
+const QImage& SettingsDialog::creditPicture(const char* name) const {
+    return pictures_.picture(name, devicePixelRatioF());  // drawn a second time for dense screens
+}
+
 void SettingsDialog::showHomePage() {
     const QString caption = homePageLink_->text();
     const QUrl address = kHomePageUrl[0] == '\0'
@@ -244,8 +248,8 @@ void SettingsDialog::showHomePage() {
 }
 
 void SettingsDialog::showNormalLook() {
-    firstAuthorImage_->setPicture(pictures_.picture("M1"));
-    secondAuthorImage_->setPicture(pictures_.picture("N1"));
+    firstAuthorImage_->setPicture(creditPicture("M1"));
+    secondAuthorImage_->setPicture(creditPicture("N1"));
     for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, homePageLink_})
         setFontColour(label, kNavy);
 }
@@ -258,13 +262,13 @@ void SettingsDialog::showHomePageHover() {
 void SettingsDialog::showSecondAuthorHover() {
     secondAuthorLabel_->setCursor(Qt::PointingHandCursor);
     setFontColour(secondAuthorLabel_, kSecondAuthorHover);
-    secondAuthorImage_->setPicture(pictures_.picture("N2"));
+    secondAuthorImage_->setPicture(creditPicture("N2"));
 }
 
 void SettingsDialog::showFirstAuthorHover() {
     firstAuthorLabel_->setCursor(Qt::PointingHandCursor);
     setFontColour(firstAuthorLabel_, kRed);
-    firstAuthorImage_->setPicture(pictures_.picture("M2"));
+    firstAuthorImage_->setPicture(creditPicture("M2"));
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 // The settings and information dialog opened by the main window's "?" button.
 
 #include <QDialog>
+#include <QImage>
 #include <optional>
 
 #include "core/Settings.h"
@@ -52,6 +53,8 @@ private slots:
 private:
     // Builds the dialog on the credits page with the normal pictures "M1" and "N1".
     SettingsDialog(QWidget* owner, art::Pictures& pictures);
+    // A credit picture in the rendering that suits the screen.
+    const QImage& creditPicture(const char* name) const;
 
     art::Pictures& pictures_;
     QFrame* const frame_;

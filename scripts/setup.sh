@@ -7,7 +7,8 @@ packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland
+  clang libclang-rt-14-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 

@@ -82,12 +82,14 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     palette.setColor(QPalette::Window, kBackgroundColour);
     setPalette(palette);
 
-    const QImage& hut = pictures_.picture("IZBA");
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
+    // It is in the window's own coordinates, which Qt scales for a dense screen.
     create();
-    windowHandle()->setMask(outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
-    background_ = QPixmap::fromImage(cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    windowHandle()->setMask(
+        outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    loadBackground();
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
 
     buildControls();
     buildFigures();
@@ -318,11 +320,26 @@ void MainWindow::playCatReaction() {
     catTimer_->stop();
 }
 
+void MainWindow::loadBackground() {
+    const QImage& hut = pictures_.picture("IZBA", devicePixelRatioF());
+    background_ = QPixmap::fromImage(cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+}
+
+void MainWindow::followScreen() {
+    // Another screen may want the other rendering of every picture.
+    loadBackground();
+    for (Sprite* figure : {static_cast<Sprite*>(cat_), static_cast<Sprite*>(mouse_), static_cast<Sprite*>(cheese_)})
+        figure->setFrame(figure->shownFrame());
+    update();
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
     // The hut replaces whatever was there, its transparent pixels included.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(event->rect(), background_, event->rect());
+    const QRectF area = event->rect();
+    const qreal ratio = background_.devicePixelRatio();
+    painter.drawPixmap(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

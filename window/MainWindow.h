@@ -58,6 +58,8 @@ private:
     void buildControls();
     void buildKeyboard();
     void buildFigures();
+    void loadBackground();
+    void followScreen();
 
     void guessLetter(LetterButton* key);
     void startNewRound();

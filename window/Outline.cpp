@@ -44,5 +44,6 @@ QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
         for (int x = 0; x < cut.width(); ++x)
             line[x] = isKept(line[x], keyColour, tolerance) ? (line[x] | 0xFF000000u) : 0u;
     }
+    cut.setDevicePixelRatio(picture.devicePixelRatio());
     return cut;
 }

@@ -6,7 +6,9 @@
 Sprite::Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent)
     : QWidget(parent),
       sheet_(sheet),
-      frameSource_([&pictures, sheet](int frame) -> const QImage& { return pictures.keyedFrame(sheet, frame); }) {
+      frameSource_([&pictures, sheet, this](int frame) -> const QImage& {
+          return pictures.keyedFrame(sheet, frame, devicePixelRatioF());  // drawn again for dense screens
+      }) {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);  // moves over a figure never count as moves over the hut
     setPicture(0);
@@ -30,7 +32,7 @@ void Sprite::setPicture(int frame) {
     if (frame >= 0 && frame < art::frameCount(sheet_)) {
         try {
             picture_ = &frameSource_(frame);
-            resize(picture_->size());
+            resize(picture_->deviceIndependentSize().toSize());
         } catch (const std::exception&) {
             if (missingPicture_)
                 missingPicture_();
