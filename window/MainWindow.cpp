@@ -86,8 +86,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
     // It is in the window's own coordinates, which Qt scales for a dense screen.
     create();
-    windowHandle()->setMask(
-        outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    windowHandle()->setMask(outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
     loadBackground();
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
 

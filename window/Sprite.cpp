@@ -4,9 +4,7 @@
 #include <QPainter>
 
 Sprite::Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent)
-    : QWidget(parent),
-      sheet_(sheet),
-      frameSource_([&pictures, sheet, this](int frame) -> const QImage& {
+    : QWidget(parent), sheet_(sheet), frameSource_([&pictures, sheet, this](int frame) -> const QImage& {
           return pictures.keyedFrame(sheet, frame, devicePixelRatioF());  // drawn again for dense screens
       }) {
     setAttribute(Qt::WA_NoSystemBackground);
