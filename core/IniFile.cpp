@@ -166,9 +166,11 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
 
     // Null before the first header, inside a repeated section and inside one the filter drops.
     Section* current = nullptr;
-    // With a filter: which kept sections the file has had, which kept keys the current one has.
+    // With a filter: which kept sections the file has had; which kept keys the current one has
+    // had at all, and with '='.
     std::vector<bool> sectionKept(keptSections ? keptSections->size() : 0, false);
     std::vector<bool> keyKept;
+    std::vector<bool> keyKeptWithEquals;
     int lineNo = 1;
     std::size_t pos = 0;
     const std::string_view all = converted ? std::string_view(*converted) : fileBytes;
@@ -206,19 +208,23 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
             }
             ini.sections_.push_back(Section{std::string(name), thisLine, {}});
             current = &ini.sections_.back();
-            if (keptKeys)
+            if (keptKeys) {
                 keyKept.assign(keptKeys->size(), false);
+                keyKeptWithEquals.assign(keptKeys->size(), false);
+            }
             continue;
         }
         if (current == nullptr)
             continue;
         const std::size_t eq = line.find('=');
         if (keptKeys) {
-            // Only the first line of a kept name counts for a lookup.
-            const auto kept = keptKeys->find(eq == std::string_view::npos ? line : trimRight(line.substr(0, eq)));
-            if (!kept || keyKept[*kept])
+            // A lookup reads the first line of a name; the key list needs the first with '='.
+            const bool equals = eq != std::string_view::npos;
+            const auto kept = keptKeys->find(equals ? trimRight(line.substr(0, eq)) : line);
+            if (!kept || (keyKept[*kept] && (!equals || keyKeptWithEquals[*kept])))
                 continue;
             keyKept[*kept] = true;
+            keyKeptWithEquals[*kept] = keyKeptWithEquals[*kept] || equals;
         }
         Entry entry;
         entry.line = thisLine;

@@ -20,9 +20,10 @@ public:
     static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
     // The names a reader keeps when only they will be looked up (compared as lookups compare
-    // them); it reads past every other section and key, past every line of a kept key after its
-    // first, and lists no repeated sections. A file of a million keys then costs no more memory
-    // than the few that are kept, and every lookup of a kept name gives what it gives without.
+    // them); it reads past every other section and key, keeps of a kept key only its first line
+    // and its first line with '=', and lists no repeated sections. A file of a million keys then
+    // costs no more memory than the few that are kept; every lookup of a kept name gives what it
+    // gives without, and the key list holds each kept name that has '=' (once).
     struct NameFilter {
         std::vector<std::string> sections;
         std::vector<std::string> keys;

@@ -77,17 +77,19 @@ TEST(IniFileLookup, FollowsTheProfileRules) {
     }
 }
 
-TEST(IniFileFilter, KeepsOnlyTheFirstLineOfItsNames) {
+TEST(IniFileFilter, KeepsTheFirstLinesOfItsNamesOnly) {
     const IniFile::NameFilter keep{{"S", "t "}, {"K", "j"}};
     const IniFile ini = IniFile::parse("[s]\nk=1\nx=2\nK=3\nj\nj=4\n[u]\nk=5\n[T]\nk=6\n[s]\nj=7\n", &keep);
     ASSERT_EQ(ini.allSections().size(), 2u);
-    ASSERT_EQ(ini.allSections()[0].entries.size(), 2u);  // k=1 and the bare j
+    ASSERT_EQ(ini.allSections()[0].entries.size(), 3u);  // k=1, the bare j and j=4
     EXPECT_EQ(ini.readString("s", "k"), "1");
     EXPECT_EQ(ini.readString("s", "j"), "");
     EXPECT_EQ(ini.readString("s", "x"), "");
     EXPECT_FALSE(ini.hasSection("u"));
     EXPECT_EQ(ini.readString("t", "k"), "6");
     EXPECT_TRUE(ini.repeatedSections().empty());
+    // A name first without '=' still lists when a later line gives it one.
+    EXPECT_EQ(ini.readKeys("s"), (std::vector<std::string>{"k", "j"}));
 }
 
 TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {

@@ -105,6 +105,7 @@ TEST(HasMarker, LooksForTheMarkerKeyInItsSection) {
         {"[ГЛАВНОЕ]\nигра -сырокот-=\n", true},
         {"[Главное]\nk=1\nИгра -Сырокот-=\nИгра -Сырокот-=\n", true},
         {"[Главное]\nИгра -Сырокот-\n", false},
+        {"[Главное]\nИгра -Сырокот-\nИгра -Сырокот-=1\n", true},  // a later line with '=' lists it
         {"[Главное]\nИгра-Сырокот=\n", false},
         {"[Главное]\n;Игра -Сырокот-=\n", false},
         {"[1]\nИгра -Сырокот-=\n", false},
@@ -112,8 +113,15 @@ TEST(HasMarker, LooksForTheMarkerKeyInItsSection) {
         {"[Главное]\n[Главное]\nИгра -Сырокот-=\n", false},
         {"", false},
     };
-    for (const auto& c : cases)
+    const TempDir dir;
+    for (const auto& c : cases) {
         EXPECT_EQ(core::hasMarker(IniFile::parse(cp1251(c.file))), c.accepted) << c.file;
+        // The game reads the file as a draw does, keeping only the names it looks up.
+        ScriptedRandom rng({0});
+        const FirstWordResult first =
+            core::drawFirstWord(dir.write("v.ini", cp1251(c.file) + "[1]\n1=" + cp1251("КОТ\n")), rng);
+        EXPECT_EQ(first.status == FirstWordResult::Status::MarkerMissing, !c.accepted) << c.file;
+    }
 }
 
 TEST(FirstWord, TakesKeyRMod50PlusOneOfSectionOne) {
