@@ -28,9 +28,11 @@
 #include "core/Text.h"
 #include "dialog/CreditImage.h"
 #include "dialog/ExitKeyComboBox.h"
+#include "dialog/FrameCentring.h"
 #include "dialog/HomePage.h"
 #include "dialog/NarrowArrowStyle.h"
 #include "dialog/SpeedEdit.h"
+#include "dialog/StayInView.h"
 
 namespace {
 
@@ -218,6 +220,10 @@ std::optional<core::GameSettings> SettingsDialog::edit(QWidget* mainWindow, cons
         // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
         dialog->exitKeyComboBox_->lineEdit()->insert(QString::fromStdString(core::cp1251ToUtf8(settings.exitKeyName)));
 
+        // Centred over the main window, its frame included, wherever the window stands.
+        if (mainWindow)
+            FrameCentring::apply(dialog, [mainWindow] { return windowCentre(mainWindow); });
+        StayInView::apply(dialog);
         const int result = dialog->exec();
         if (dialog && result == QDialog::Accepted) {
             edited = core::GameSettings{

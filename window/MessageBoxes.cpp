@@ -1,5 +1,8 @@
 #include "window/MessageBoxes.h"
 
+#include "dialog/FrameCentring.h"
+#include "dialog/StayInView.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -19,13 +22,19 @@ QPoint placeBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& scree
 }
 
 void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer) {
-    QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, parent);
+    // A close button is all the window manager is asked for.
+    QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.adjustSize();
     QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
-    box.move(placeBox(request.topLeft, box.size(), area));
+    if (request.topLeft)
+        box.move(placeBox(request.topLeft, box.size(), area));
+    else  // centred with its frame, known once the box shows
+        FrameCentring::apply(&box, [area] { return area.topLeft() + QPoint(area.width() / 2, area.height() / 2); });
+    StayInView::apply(&box);
     if (observer)
         observer(box);
     box.exec();

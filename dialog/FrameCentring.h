@@ -1,0 +1,30 @@
+#pragma once
+// Puts a top-level window's frame centred on a point. The frame's size is known only once the
+// window manager has framed the window, after it shows: the window is placed by its own size
+// first, then once more at its first paint by its frame.
+
+#include <QObject>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+class FrameCentring final : public QObject {
+public:
+    // Places window now and at its first paint, centred on the point that centre() gives then;
+    // window owns the object.
+    static void apply(QWidget* window, std::function<QPoint()> centre);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FrameCentring(QWidget* window, std::function<QPoint()> centre);
+    void place() const;
+
+    QWidget* window_;
+    std::function<QPoint()> centre_;
+};
+
+// The centre of a window as the window system has it. Qt's own idea of a frameless window's
+// place can be stale once a window manager has taken the window over, so ask the server.
+QPoint windowCentre(const QWidget* window);

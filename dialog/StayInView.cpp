@@ -1,0 +1,25 @@
+#include "dialog/StayInView.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+void StayInView::apply(QWidget* window) { window->installEventFilter(new StayInView(window)); }
+
+bool StayInView::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && event->type() == QEvent::WindowStateChange && window->isMinimized()) {
+        // After the window system has finished iconifying: the main window first, then this one
+        // over it.
+        QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
+            if (!window)
+                return;
+            if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+                owner->showNormal();
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}

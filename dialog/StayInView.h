@@ -1,0 +1,19 @@
+#pragma once
+// Keeps a modal window of the game in view. A window manager may iconify a dialog whatever it is
+// asked (openbox offers the iconify action to every dialog), and with it the main window; the
+// game would then wait on a window nobody can see. Iconified, the window comes straight back.
+
+#include <QObject>
+#include <QWidget>
+
+class StayInView final : public QObject {
+public:
+    // Watches window for as long as it lives.
+    static void apply(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};

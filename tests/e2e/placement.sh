@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Where the dialog and the boxes open, and what they let a window manager do with them. The
+# dialog's frame is centred on the main window at every opening, before and after a drag, with
+# and without a window manager; the box for a missing word list is centred on the screen with its
+# frame. They ask for a close button only, and an iconified box comes straight back with the main
+# window, so that the game never waits on a box nobody can see.
+source "$(dirname "$0")/../../scripts/x-test-lib.sh"
+
+# Sets FX, FY, FW, FH to a window's frame on the screen: the client and the frame's extents.
+frame_of() {
+    local id=$1 extents
+    eval "$(xwininfo -id "$id" | sed -nE 's/^ *Absolute upper-left X: *(-?[0-9]+)/CX0=\1/p; s/^ *Absolute upper-left Y: *(-?[0-9]+)/CY0=\1/p; s/^ *Width: *([0-9]+)/CW0=\1/p; s/^ *Height: *([0-9]+)/CH0=\1/p')"
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/.*= *([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3 \4/p')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    FX=$((CX0 - left)) FY=$((CY0 - top)) FW=$((CW0 + left + right)) FH=$((CH0 + top + bottom))
+}
+
+# Fails unless the frames of windows $1 and $2 share their centre within 2 pixels.
+expect_centred_on() {
+    local what=$1 inner=$2 outer=$3 ix iy ox oy
+    frame_of "$inner"; ix=$((2 * FX + FW)) iy=$((2 * FY + FH))
+    frame_of "$outer"; ox=$((2 * FX + FW)) oy=$((2 * FY + FH))
+    local dx=$(((ix - ox) / 2)) dy=$(((iy - oy) / 2))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$what: the dialog's centre is off the main window's by $dx, $dy"
+}
+
+open_dialog() {
+    window_origin "$WIN"
+    centre_of "${HELP_BUTTON[@]}"
+    click_at $((X + CX)) $((Y + CY))
+    DLG=$(wait_window 'Что это такое ?' 10)
+    sleep 0.4  # the window manager frames it, the dialog moves once more
+}
+
+close_dialog() {
+    xdotool key --window "$DLG" Escape  # stays open: the dialog has no cancel button
+    xdotool windowactivate --sync "$DLG" 2>/dev/null || true
+    xdotool key alt+F4
+    local i
+    for i in $(seq 1 40); do
+        xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "the dialog did not close"
+}
+
+# The dialog's hints: a close button, nothing to iconify or maximize it with.
+expect_close_only() {
+    local what=$1 id=$2 hints functions decorations
+    hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed -nE 's/.*= *(.*)/\1/p' | tr -d ' ')
+    IFS=, read -r _ functions decorations _ <<<"$hints"
+    (( (functions & 0x18) == 0 )) || fail "$what asks for iconify or maximize functions ($hints)"
+    (( (decorations & 0x60) == 0 )) || fail "$what asks for iconify or maximize buttons ($hints)"
+    (( (functions & 0x20) != 0 )) || fail "$what asks for no close function ($hints)"
+    ! xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "$what can be maximized"
+}
+
+# With openbox.
+start_x
+start_wm
+play_words 1=КОТ 2=ДОМ
+open_dialog
+expect_centred_on "first opening under a window manager" "$DLG" "$WIN"
+expect_close_only "the dialog" "$DLG"
+close_dialog
+xdotool mousemove --sync $((X + 150)) $((Y + 550)) mousedown 1
+for step in 1 2 3 4 5; do xdotool mousemove --sync $((X + 150 + 30 * step)) $((Y + 550 - 20 * step)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+open_dialog
+expect_centred_on "after a drag" "$DLG" "$WIN"
+close_dialog
+
+# A box iconified comes back with the main window.
+window_origin "$WIN"
+for letter in Б В Г Д Е Ж; do
+    letter_position "$letter"
+    click_at $((X + LX)) $((Y + LY))
+done
+box=$(wait_window 'Warning' 10)
+expect_close_only "the loss box" "$box"
+xdotool windowminimize "$box"
+sleep 0.6
+xdotool search --onlyvisible --name '^Warning$' >/dev/null 2>&1 || fail "the iconified loss box stayed away"
+xwininfo -id "$WIN" | grep -q 'Map State: IsViewable' || fail "the main window stayed away with the box"
+press_key "$box" Return
+press_key "$WIN" Escape
+wait_exit 10
+
+# The missing word list: its box centred on the screen, frame and all.
+install_game ""
+rm -f "$GAME_DIR/vocabulary.ini"
+start_game
+box=$(wait_window 'Игра=Сырокот=' 10)
+sleep 0.4
+frame_of "$box"
+dx=$((2 * FX + FW - E2E_SCREEN[0])) dy=$((2 * FY + FH - E2E_SCREEN[1]))
+[ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "the missing-list box's centre is off the screen's by $((dx / 2)), $((dy / 2))"
+press_key "$box" Return
+wait_exit 10
+
+# Without a window manager.
+start_x
+play_words 1=КОТ 2=ДОМ
+open_dialog
+expect_centred_on "first opening without a window manager" "$DLG" "$WIN"
+echo "placement: passed"
