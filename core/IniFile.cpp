@@ -166,11 +166,11 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
 
     // Null before the first header, inside a repeated section and inside one the filter drops.
     Section* current = nullptr;
-    // With a filter: which kept sections the file has had; which kept keys the current one has
-    // had at all, and with '='.
-    std::vector<bool> sectionKept(keptSections ? keptSections->size() : 0, false);
-    std::vector<bool> keyKept;
-    std::vector<bool> keyKeptWithEquals;
+    // With a filter: which kept sections the file has had, and what the current one has kept of
+    // each kept key. A lookup reads the first line of a name, the key list the first with '='.
+    enum class KeptLines : unsigned char { None, FirstWithoutEquals, Done };
+    std::vector<bool> sectionSeen(keptSections ? keptSections->size() : 0, false);
+    std::vector<KeptLines> keyLines;
     int lineNo = 1;
     std::size_t pos = 0;
     const std::string_view all = converted ? std::string_view(*converted) : fileBytes;
@@ -195,11 +195,12 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
             name = trim(name.substr(0, name.find(']')));
             current = nullptr;
             if (keptSections) {
-                // Only the first section of a kept name is read.
+                // A repeat would be refused below too; this spares a hostile file's million
+                // repeats the folding of their names.
                 const auto kept = keptSections->find(name);
-                if (!kept || sectionKept[*kept])
+                if (!kept || sectionSeen[*kept])
                     continue;
-                sectionKept[*kept] = true;
+                sectionSeen[*kept] = true;
             }
             if (!ini.index_.try_emplace(foldName(name), ini.sections_.size()).second) {
                 if (!keep)  // only the first section of a name is read; the tool lists the others
@@ -208,23 +209,22 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
             }
             ini.sections_.push_back(Section{std::string(name), thisLine, {}});
             current = &ini.sections_.back();
-            if (keptKeys) {
-                keyKept.assign(keptKeys->size(), false);
-                keyKeptWithEquals.assign(keptKeys->size(), false);
-            }
+            if (keptKeys)
+                keyLines.assign(keptKeys->size(), KeptLines::None);
             continue;
         }
         if (current == nullptr)
             continue;
         const std::size_t eq = line.find('=');
         if (keptKeys) {
-            // A lookup reads the first line of a name; the key list needs the first with '='.
             const bool equals = eq != std::string_view::npos;
             const auto kept = keptKeys->find(equals ? trimRight(line.substr(0, eq)) : line);
-            if (!kept || (keyKept[*kept] && (!equals || keyKeptWithEquals[*kept])))
+            if (!kept)
                 continue;
-            keyKept[*kept] = true;
-            keyKeptWithEquals[*kept] = keyKeptWithEquals[*kept] || equals;
+            KeptLines& lines = keyLines[*kept];
+            if (lines == KeptLines::Done || (lines == KeptLines::FirstWithoutEquals && !equals))
+                continue;
+            lines = equals ? KeptLines::Done : KeptLines::FirstWithoutEquals;
         }
         Entry entry;
         entry.line = thisLine;

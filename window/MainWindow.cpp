@@ -175,7 +175,7 @@ void MainWindow::buildFigures() {
     mouse_->setObjectName(QStringLiteral("mouse"));
     cheese_ = new Cheese(pictures_, this);
     cheese_->setObjectName(QStringLiteral("cheese"));
-    for (Sprite* figure : {static_cast<Sprite*>(cat_), static_cast<Sprite*>(mouse_), static_cast<Sprite*>(cheese_)})
+    for (Sprite* figure : figures())
         figure->setMissingPictureHandler([this] { showMissingPictureBox(); });
     sendFiguresHome();
 }
@@ -284,7 +284,7 @@ void MainWindow::playMouseRun() {
     for (const core::MouseStep& step : core::mouseRunOut(mouse_->x(), speed)) {
         mouse_->setFrame(step.frame);
         mouse_->move(step.left, step.top);
-        pause(step.pauseMs);
+        pause_(step.pauseMs);
     }
     // Eat a piece; from the eleventh piece on the cheese has no picture left to show.
     const core::CheeseBite bite = game_.eatCheese();
@@ -301,7 +301,7 @@ void MainWindow::playMouseRun() {
     for (const core::MouseStep& step : core::mouseRunBack(mouse_->x(), speed)) {
         mouse_->setFrame(step.frame);
         mouse_->move(step.left, step.top);
-        pause(step.pauseMs);
+        pause_(step.pauseMs);
     }
     mouseTimer_->stop();
     mouse_->setFrame(0);
@@ -314,10 +314,12 @@ void MainWindow::playCatReaction() {
         if (step.hideMouse)
             mouse_->setFrame(core::kMouseCaughtFrame);
         if (step.pauseMs > 0)
-            pause(step.pauseMs);
+            pause_(step.pauseMs);
     }
     catTimer_->stop();
 }
+
+std::array<Sprite*, 3> MainWindow::figures() const { return {cat_, mouse_, cheese_}; }
 
 void MainWindow::loadBackground() {
     const QImage& hut = pictures_.picture("IZBA", devicePixelRatioF());
@@ -327,7 +329,7 @@ void MainWindow::loadBackground() {
 void MainWindow::followScreen() {
     // Another screen may want the other rendering of every picture.
     loadBackground();
-    for (Sprite* figure : {static_cast<Sprite*>(cat_), static_cast<Sprite*>(mouse_), static_cast<Sprite*>(cheese_)})
+    for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
     update();
 }

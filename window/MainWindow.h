@@ -23,6 +23,7 @@ class FlatButton;
 class LetterButton;
 class Mouse;
 class QFrame;
+class Sprite;
 class WordLabel;
 
 class MainWindow final : public QWidget {
@@ -58,6 +59,8 @@ private:
     void buildControls();
     void buildKeyboard();
     void buildFigures();
+    // The cat, the mouse and the cheese, in their stacking order.
+    std::array<Sprite*, 3> figures() const;
     void loadBackground();
     void followScreen();
 
@@ -71,7 +74,6 @@ private:
     void setNewWordHover(bool hover);
     void showEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
     void showMissingPictureBox();
-    void pause(int ms) const { pause_(ms); }
 
     core::Game game_;
     core::GameSettings settings_;
