@@ -1,5 +1,6 @@
 #include "window/Outline.h"
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -10,28 +11,59 @@ bool isKept(QRgb c, int keyColour, int tolerance) {
     return std::abs(packed - keyColour) > tolerance;
 }
 
+// A picture of at most 256 colours is decided once a colour instead of once a pixel: each entry
+// of its colour table as cutOut paints it, opaque when kept and zero when cut away. An index
+// beyond the table is cut away.
+using CutColours = std::array<QRgb, 256>;
+
+CutColours cutColoursOf(const QImage& indexed, int keyColour, int tolerance) {
+    CutColours colours{};
+    const QList<QRgb> table = indexed.colorTable();
+    for (qsizetype i = 0; i < table.size() && i < qsizetype(colours.size()); ++i) {
+        const QRgb c = table[i] | 0xFF000000u;
+        colours[std::size_t(i)] = isKept(c, keyColour, tolerance) ? c : 0u;
+    }
+    return colours;
+}
+
+// Appends one rectangle for each run of kept pixels in row y.
+template <typename IsKeptAt>
+void appendRuns(int y, int width, IsKeptAt isKeptAt, std::vector<QRect>& runs) {
+    int start = -1;
+    for (int x = 0; x < width; ++x) {
+        const bool kept = isKeptAt(x);
+        if (kept && start < 0) {
+            start = x;
+        } else if (!kept && start >= 0) {
+            runs.emplace_back(start, y, x - start, 1);
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        runs.emplace_back(start, y, width - start, 1);
+}
+
 }  // namespace
 
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
     // Uniting run by run is quadratic; collect the runs and hand them over in one call.
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<QRect> runs;
-    runs.reserve(static_cast<std::size_t>(rgb.height()) * 4);
-    const int width = rgb.width();  // QImage's accessors are calls into Qt: not once a pixel
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        int start = -1;
-        for (int x = 0; x < width; ++x) {
-            const bool kept = isKept(line[x], keyColour, tolerance);
-            if (kept && start < 0) {
-                start = x;
-            } else if (!kept && start >= 0) {
-                runs.emplace_back(start, y, x - start, 1);
-                start = -1;
-            }
+    runs.reserve(static_cast<std::size_t>(picture.height()) * 4);
+    const int width = picture.width();  // QImage's accessors are calls into Qt: not once a pixel
+    if (picture.format() == QImage::Format_Indexed8) {
+        const CutColours colours = cutColoursOf(picture, keyColour, tolerance);
+        for (int y = 0; y < picture.height(); ++y) {
+            const uchar* line = picture.constScanLine(y);
+            appendRuns(
+                y, width, [&](int x) { return colours[line[x]] != 0u; }, runs);
         }
-        if (start >= 0)
-            runs.emplace_back(start, y, width - start, 1);
+    } else {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            appendRuns(
+                y, width, [&](int x) { return isKept(line[x], keyColour, tolerance); }, runs);
+        }
     }
     QRegion region;
     region.setRects(runs.data(), static_cast<int>(runs.size()));
@@ -39,12 +71,24 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
 }
 
 QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
-    QImage cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = cut.width();
-    for (int y = 0; y < cut.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = isKept(line[x], keyColour, tolerance) ? (line[x] | 0xFF000000u) : 0u;
+    QImage cut;
+    const int width = picture.width();
+    if (picture.format() == QImage::Format_Indexed8) {
+        const CutColours colours = cutColoursOf(picture, keyColour, tolerance);
+        cut = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < cut.height(); ++y) {
+            const uchar* from = picture.constScanLine(y);
+            auto* to = reinterpret_cast<QRgb*>(cut.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                to[x] = colours[from[x]];
+        }
+    } else {
+        cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < cut.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] = isKept(line[x], keyColour, tolerance) ? (line[x] | 0xFF000000u) : 0u;
+        }
     }
     cut.setDevicePixelRatio(picture.devicePixelRatio());
     return cut;

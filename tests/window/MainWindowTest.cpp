@@ -435,18 +435,34 @@ private slots:
                              qRgb(255, 255, 255), qRgb(200, 0, 0),     qRgb(200, 0, 0)};
         for (int x = 0; x < 7; ++x)
             picture.setPixel(x, 0, row[x]);
-        const QRegion region = outlineOf(picture, layout::kOutlineKeyColour, layout::kOutlineTolerance);
         const bool kept[7] = {false, true, false, true, false, true, true};
-        for (int x = 0; x < 7; ++x)
-            QCOMPARE(region.contains(QPoint(x, 0)), kept[x]);
-        QVERIFY(region.intersected(QRect(0, 1, 7, 1)).isEmpty());
-        QCOMPARE(region.rectCount(), 3);
+        // The same row in true colour and with a colour table, which is decided colour by colour.
+        for (const QImage& version : {picture, picture.convertToFormat(QImage::Format_Indexed8)}) {
+            const QRegion region = outlineOf(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+            const QImage cut = cutOut(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+            QCOMPARE(cut.format(), QImage::Format_ARGB32_Premultiplied);
+            for (int x = 0; x < 7; ++x) {
+                QCOMPARE(region.contains(QPoint(x, 0)), kept[x]);
+                QCOMPARE(cut.pixel(x, 0), kept[x] ? row[x] : 0u);
+            }
+            QVERIFY(region.intersected(QRect(0, 1, 7, 1)).isEmpty());
+            QCOMPARE(region.rectCount(), 3);
+        }
 
         const QRegion hut = outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
         QVERIFY(!hut.contains(QPoint(0, 0)));
         QVERIFY(hut.intersected(QRect(0, 651, 866, 10)).isEmpty());
         const QRect wall(218, 478, 510, 159);
         QCOMPARE(area(hut.intersected(wall)), wall.width() * wall.height());
+
+        // The hut is stored with a colour table; taken colour by colour it is cut exactly as in
+        // true colour.
+        const QImage& stored = pictures_.picture("IZBA");
+        QCOMPARE(stored.format(), QImage::Format_Indexed8);
+        const QImage trueColour = stored.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(outlineOf(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance), hut);
+        QCOMPARE(cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance),
+                 cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
     }
 
     void figuresStackCatMouseCheeseUnderTheKeyboard() {
