@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "art/Pictures.h"
 #include "core/Vocabulary.h"
 #include "window/MainWindow.h"
 
@@ -50,6 +51,7 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
         window->move(desktop.x() + (desktop.width() - window->width()) / 2,
                      desktop.y() + (desktop.height() - window->height()) / 2);
     }
+    QObject::connect(window.get(), &MainWindow::firstFramePainted, [] { QApplication::setWindowIcon(art::appIcon()); });
     window->show();
     QApplication::exec();
     return 0;

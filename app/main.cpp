@@ -8,7 +8,6 @@
 #include "app/GameApplication.h"
 #include "app/GameStart.h"
 #include "art/Fonts.h"
-#include "art/Pictures.h"
 #include "core/Vocabulary.h"
 
 namespace {
@@ -42,7 +41,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(normalMessage);
     QApplication::setApplicationName(QStringLiteral("syrokot"));
     art::installFontSubstitutions();
-    QApplication::setWindowIcon(art::appIcon());
     try {
         return runGame(std::make_unique<core::StdRandom>(), core::vocabularyPathIn(programFolder()));
     } catch (const std::exception& error) {

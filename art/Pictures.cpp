@@ -1,5 +1,7 @@
 #include "art/Pictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <algorithm>
 
@@ -24,14 +26,22 @@ std::size_t indexOf(Sheet sheet) { return static_cast<std::size_t>(sheet); }
 
 const SheetInfo& info(Sheet sheet) { return kSheets.at(indexOf(sheet)); }
 
+// A compiled PNG, read as PNG: a reader left to guess would first load every image-format
+// plugin installed to ask each of them.
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QString qString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // A compiled picture in one rendering; the large one is stored as "<name>@2x".
-QImage decode(std::string_view name, int scale) {
-    const QString base = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+QImage decode(const QString& name, int scale) {
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    QImage image(QStringLiteral(":/art/%1%2.png").arg(base, suffix));
+    QImage image = readPng(QStringLiteral(":/art/%1%2.png").arg(name, suffix));
     if (image.isNull())
-        throw ResourceError(name);
-    // Qt reads the ratio from the file name too, unless QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is set.
+        throw ResourceError(name.toStdString());
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -39,6 +49,16 @@ QImage decode(std::string_view name, int scale) {
 void checkFrame(Sheet sheet, int n) {
     if (n < 0 || n >= info(sheet).frames)
         throw std::out_of_range(std::string(info(sheet).name) + " has no frame " + std::to_string(n));
+}
+
+// Frame n of a sheet, stored on its own as "<sheet>-<n>", in true colour.
+QImage decodeFrame(Sheet sheet, int n, int scale) {
+    const SheetInfo& sheetInfo = info(sheet);
+    const QString name = QStringLiteral("%1-%2").arg(QLatin1String(sheetInfo.name)).arg(n);
+    QImage frame = decode(name, scale).convertToFormat(QImage::Format_RGB32);
+    if (frame.size() != sheetInfo.size * scale)
+        throw ResourceError(name.toStdString());
+    return frame;
 }
 
 }  // namespace
@@ -51,6 +71,12 @@ QSize frameSize(Sheet sheet) { return info(sheet).size; }
 // it sharper than the small one scaled up.
 int renderingScale(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
 
+QImage decodePicture(std::string_view name, qreal devicePixelRatio) {
+    if (std::find(kPictureNames.begin(), kPictureNames.end(), name) == kPictureNames.end())
+        throw ResourceError(name);
+    return decode(qString(name), renderingScale(devicePixelRatio));
+}
+
 Pictures::Rendering& Pictures::rendering(qreal devicePixelRatio) {
     return renderings_.at(renderingScale(devicePixelRatio) == 1 ? 0 : 1);
 }
@@ -59,57 +85,45 @@ const QImage& Pictures::picture(std::string_view name, qreal devicePixelRatio) {
     auto& pictures = rendering(devicePixelRatio).pictures;
     if (auto it = pictures.find(name); it != pictures.end())
         return it->second;
-    if (std::find(kPictureNames.begin(), kPictureNames.end(), name) == kPictureNames.end())
-        throw ResourceError(name);
-    return pictures.emplace(std::string(name), decode(name, renderingScale(devicePixelRatio))).first->second;
+    return pictures.emplace(std::string(name), decodePicture(name, devicePixelRatio)).first->second;
 }
 
-// Frames of one sheet, cut out of its strip at the first request.
-std::vector<QImage>& Pictures::sheetFrames(Sheet sheet, qreal devicePixelRatio) {
-    Rendering& r = rendering(devicePixelRatio);
-    std::vector<QImage>& frames = r.frames.at(indexOf(sheet));
-    if (!frames.empty())
-        return frames;
-    const int scale = renderingScale(devicePixelRatio);
-    const SheetInfo& sheetInfo = info(sheet);
-    const QSize size = sheetInfo.size * scale;
-    const QImage strip = decode(sheetInfo.name, scale);
-    if (strip.size() != QSize(size.width() * sheetInfo.frames, size.height()))
-        throw ResourceError(sheetInfo.name);
-    std::vector<QImage> cut;
-    for (int n = 0; n < sheetInfo.frames; ++n) {
-        QImage f = strip.copy(QRect(QPoint(n * size.width(), 0), size)).convertToFormat(QImage::Format_RGB32);
-        f.setDevicePixelRatio(scale);
-        cut.push_back(std::move(f));
-    }
-    frames = std::move(cut);
-    r.keyed.at(indexOf(sheet)).resize(frames.size());
-    return frames;
+// The slot of frame n in one of a rendering's frame tables, made on the first request.
+std::optional<QImage>& Pictures::frameSlot(FrameTable& table, Sheet sheet, int n) {
+    checkFrame(sheet, n);
+    std::vector<std::optional<QImage>>& sheetSlots = table.at(indexOf(sheet));
+    sheetSlots.resize(static_cast<std::size_t>(frameCount(sheet)));
+    return sheetSlots.at(static_cast<std::size_t>(n));
 }
 
 const QImage& Pictures::frame(Sheet sheet, int n, qreal devicePixelRatio) {
-    checkFrame(sheet, n);
-    return sheetFrames(sheet, devicePixelRatio).at(static_cast<std::size_t>(n));
-}
-
-const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
-    const QImage& drawn = frame(sheet, n, devicePixelRatio);
-    std::optional<QImage>& slot = rendering(devicePixelRatio).keyed.at(indexOf(sheet)).at(static_cast<std::size_t>(n));
+    std::optional<QImage>& slot = frameSlot(rendering(devicePixelRatio).frames, sheet, n);
     if (!slot)
-        slot = keyOut(drawn);
+        slot = decodeFrame(sheet, n, renderingScale(devicePixelRatio));
     return *slot;
 }
 
-QImage keyOut(const QImage& frame) {
+// Keyed straight from its file: a figure's frame as drawn is kept only when it is asked for.
+const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
+    std::optional<QImage>& slot = frameSlot(rendering(devicePixelRatio).keyed, sheet, n);
+    if (!slot)
+        slot = keyOut(decodeFrame(sheet, n, renderingScale(devicePixelRatio)));
+    return *slot;
+}
+
+QImage keyOut(QImage frame) {
     if (frame.isNull())
         return {};
-    // The frame's bottom-left colour is its transparent colour, wherever it appears.
-    QImage keyed = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    keyed.setDevicePixelRatio(frame.devicePixelRatio());  // a large frame stays large
+    // The frame's bottom-left colour is its transparent colour, wherever it appears. A frame of
+    // its own is converted where it lies, a shared one is copied once.
+    const qreal ratio = frame.devicePixelRatio();
+    QImage keyed = std::move(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    keyed.setDevicePixelRatio(ratio);  // a large frame stays large
     const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xff000000u;
+    const int width = keyed.width();
     for (int y = 0; y < keyed.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = (row[x] | 0xff000000u) == key ? 0u : (row[x] | 0xff000000u);
     }
     return keyed;
@@ -117,9 +131,9 @@ QImage keyOut(const QImage& frame) {
 
 QIcon appIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/art/MAINICON.png"), QSize(48, 48));
+    icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/MAINICON.png"))));
     for (int size : {16, 22, 24, 32, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
     return icon;
 }
 

@@ -32,13 +32,17 @@ QSize frameSize(Sheet sheet);
 // Any frame made ready to draw: its bottom-left colour, and only that exact colour, becomes
 // fully transparent; every other pixel is opaque. An empty image stays empty. The frame's
 // device pixel ratio is kept.
-QImage keyOut(const QImage& frame);
+QImage keyOut(QImage frame);
 
 // The program's icon (48 x 48 and the other desktop sizes).
 QIcon appIcon();
 
 // How many image pixels a rendering has to a logical pixel at this device pixel ratio: 1 or 2.
 int renderingScale(qreal devicePixelRatio);
+
+// A single picture decoded anew and not kept, for one that only serves to make another (the hut
+// becomes the window's outline and background). Throws ResourceError as Pictures::picture does.
+QImage decodePicture(std::string_view name, qreal devicePixelRatio = 1.0);
 
 class Pictures {
 public:
@@ -52,15 +56,17 @@ public:
     const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
 
 private:
+    // Frames by sheet, each decoded at its first request.
+    using FrameTable = std::array<std::vector<std::optional<QImage>>, 3>;
     // Everything decoded of one rendering.
     struct Rendering {
         std::map<std::string, QImage, std::less<>> pictures;
-        std::array<std::vector<QImage>, 3> frames;
-        std::array<std::vector<std::optional<QImage>>, 3> keyed;
+        FrameTable frames;
+        FrameTable keyed;
     };
 
     Rendering& rendering(qreal devicePixelRatio);
-    std::vector<QImage>& sheetFrames(Sheet sheet, qreal devicePixelRatio);
+    static std::optional<QImage>& frameSlot(FrameTable& table, Sheet sheet, int n);
 
     std::array<Rendering, 2> renderings_;  // the game's own size, and twice that
 };

@@ -85,9 +85,12 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
     // It is in the window's own coordinates, which Qt scales for a dense screen.
+    // The hut is decoded only to make these two and is not kept.
     create();
-    windowHandle()->setMask(outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
-    loadBackground();
+    const QImage hut = art::decodePicture("IZBA");
+    windowHandle()->setMask(outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    const qreal ratio = devicePixelRatioF();
+    setBackground(art::renderingScale(ratio) == 1 ? hut : art::decodePicture("IZBA", ratio));
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
 
     buildControls();
@@ -321,14 +324,13 @@ void MainWindow::playCatReaction() {
 
 std::array<Sprite*, 3> MainWindow::figures() const { return {cat_, mouse_, cheese_}; }
 
-void MainWindow::loadBackground() {
-    const QImage& hut = pictures_.picture("IZBA", devicePixelRatioF());
+void MainWindow::setBackground(const QImage& hut) {
     background_ = QPixmap::fromImage(cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
 }
 
 void MainWindow::followScreen() {
     // Another screen may want the other rendering of every picture.
-    loadBackground();
+    setBackground(art::decodePicture("IZBA", devicePixelRatioF()));
     for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
     update();
@@ -341,6 +343,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     const QRectF area = event->rect();
     const qreal ratio = background_.devicePixelRatio();
     painter.drawPixmap(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    if (!firstFramePainted_) {
+        firstFramePainted_ = true;
+        // Queued: the frame reaches the screen before whatever waits for it.
+        QMetaObject::invokeMethod(this, &MainWindow::firstFramePainted, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

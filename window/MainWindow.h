@@ -48,6 +48,11 @@ public:
     // Watches every box the window opens (tests close them).
     void setBoxObserver(BoxObserver observer) { boxObserver_ = std::move(observer); }
 
+signals:
+    // Once, soon after the window's first frame is painted: what that frame does not show (the
+    // icon for the taskbar) can follow then without keeping the hut off the screen.
+    void firstFramePainted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,7 +66,7 @@ private:
     void buildFigures();
     // The cat, the mouse and the cheese, in their stacking order.
     std::array<Sprite*, 3> figures() const;
-    void loadBackground();
+    void setBackground(const QImage& hut);
     void followScreen();
 
     void guessLetter(LetterButton* key);
@@ -93,6 +98,7 @@ private:
     QTimer* catTimer_ = nullptr;
 
     QPixmap background_;  // the hut, converted once for fast painting
+    bool firstFramePainted_ = false;
     bool mouseRunning_ = false;
     QPoint dragOffset_;  // for moving the window ourselves when no window manager does it
     bool dragging_ = false;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
-#include <QPainter>
 #include <cstddef>
 #include <exception>
 #include <iostream>
@@ -16,16 +15,6 @@
 #include <utility>
 
 namespace {
-
-// The frames of a sheet side by side in one strip, as the sheets are stored.
-QImage strip(const std::vector<QImage>& frames) {
-    const QSize frame = frames.front().size();
-    QImage out(frame.width() * static_cast<int>(frames.size()), frame.height(), QImage::Format_RGB32);
-    QPainter p(&out);
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        p.drawImage(static_cast<int>(i) * frame.width(), 0, frames[i]);
-    return out;
-}
 
 void writePicture(const QImage& image, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -61,9 +50,13 @@ int main(int argc, char** argv) {
         }
         const std::pair<const char*, artgen::SheetFrames> sheets[] = {
             {"mouse", artgen::mouseFrames()}, {"cheese", artgen::cheeseFrames()}, {"cat", artgen::catFrames()}};
+        // Each frame of a sheet on its own, so that the game decodes only the frames it shows.
         for (const auto& [name, frames] : sheets) {
-            writePicture(strip(frames.plain), pictures + "/" + name + ".png");
-            writePicture(strip(frames.sharp), pictures + "/" + name + "@2x.png");
+            for (std::size_t n = 0; n < frames.plain.size(); ++n) {
+                const QString frame = pictures + QStringLiteral("/%1-%2").arg(QLatin1String(name)).arg(n);
+                writePicture(frames.plain[n].convertToFormat(QImage::Format_RGB32), frame + ".png");
+                writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), frame + "@2x.png");
+            }
         }
         writePicture(artgen::iconImage(48, true), pictures + "/MAINICON.png");
         for (int size : {16, 22, 24, 32, 64, 128, 256}) {

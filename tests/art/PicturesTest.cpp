@@ -192,7 +192,7 @@ void PicturesTest::sheets_data() {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("stored");  // the strip's name among the compiled pictures
+    QTest::addColumn<QString>("stored");  // the stem of the frames' names among the compiled pictures
     QTest::newRow("mouse") << Sheet::Mouse << 5 << QSize(159, 99) << "mouse";
     QTest::newRow("cheese") << Sheet::Cheese << 11 << QSize(68, 63) << "cheese";
     QTest::newRow("cat") << Sheet::Cat << 5 << QSize(250, 130) << "cat";
@@ -205,10 +205,19 @@ void PicturesTest::sheets() {
     QFETCH(QString, stored);
     QCOMPARE(art::frameCount(sheet), frames);
     QCOMPARE(art::frameSize(sheet), size);
-    // Stored in true colour without alpha, all frames side by side.
-    QImageReader reader(QStringLiteral(":/art/%1.png").arg(stored));
-    QCOMPARE(reader.imageFormat(), QImage::Format_RGB32);
-    QCOMPARE(reader.size(), QSize(size.width() * frames, size.height()));
+    // Stored frame by frame in true colour without alpha, in both renderings, and no frame more.
+    for (int n = 0; n <= frames; ++n) {
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+            QImageReader reader(QStringLiteral(":/art/%1-%2%3.png").arg(stored).arg(n).arg(suffix));
+            if (n == frames) {
+                QVERIFY(!reader.canRead());
+                continue;
+            }
+            QCOMPARE(reader.imageFormat(), QImage::Format_RGB32);
+            QCOMPARE(reader.size(), size * scale);
+        }
+    }
     const QRgb ground = background(sheet);
     for (int n = 0; n < frames; ++n) {
         const QImage& f = pictures_.frame(sheet, n);
@@ -435,8 +444,8 @@ void PicturesTest::sharpRenderingsAreDrawnAnew() {
 }
 
 void PicturesTest::unknownNamesAndFramesFail() {
-    // Among them the names of a stored strip and of the icon, which are compiled in but are no picture.
-    for (const char* name : {"", "izba", "IZBA ", "M3", "mouse", "MAINICON", "../IZBA"}) {
+    // Among them the names of a stored frame and of the icon, which are compiled in but are no picture.
+    for (const char* name : {"", "izba", "IZBA ", "M3", "mouse", "mouse-0", "MAINICON", "../IZBA"}) {
         try {
             pictures_.picture(name);
             QFAIL(qPrintable(QStringLiteral("no error for \"%1\"").arg(name)));
@@ -461,6 +470,15 @@ void PicturesTest::picturesAreDecodedOnce() {
     const qint64 keyedKey = keyed->cacheKey();
     QCOMPARE(&pictures_.keyedFrame(Sheet::Cat, 4), keyed);
     QCOMPARE(pictures_.keyedFrame(Sheet::Cat, 4).cacheKey(), keyedKey);
+    // Keyed straight from the stored frame, it is the frame as drawn put through keyOut.
+    QCOMPARE(*keyed, art::keyOut(pictures_.frame(Sheet::Cat, 4)));
+
+    // A picture decoded for a single use is the same picture, but not the one kept.
+    const QImage once = art::decodePicture("IZBA");
+    QCOMPARE(once, *first);
+    QVERIFY(once.cacheKey() != key);
+    QCOMPARE(art::decodePicture("IZBA", 2.0), pictures_.picture("IZBA", 2.0));
+    QVERIFY_THROWS_EXCEPTION(art::ResourceError, art::decodePicture("mouse-0"));
 }
 
 void PicturesTest::hutOutlineCutsOnlyTheWhiteGround() {

@@ -13,6 +13,7 @@ struct StartOutcome {
     std::vector<BoxShot> boxes;
     bool windowShown = false;
     QString label;
+    QList<QSize> iconSizes;  // of the application's icon once the window has shown
 };
 
 // The game's main window while it exists.
@@ -34,11 +35,17 @@ StartOutcome start(const QString& path, std::unique_ptr<ScriptedRandom> random) 
         QTimer::singleShot(0, &box, &QMessageBox::accept);
     };
     QTimer watch;
+    QElapsedTimer sinceShown;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (const MainWindow* window = mainWindow(); window && window->isVisible()) {
             outcome.windowShown = true;
             outcome.label = window->findChild<WordLabel*>(QStringLiteral("wordLabel"))->text();
-            QCoreApplication::quit();
+            if (!sinceShown.isValid())
+                sinceShown.start();
+            // The icon follows the first frame; a second is more than it needs.
+            outcome.iconSizes = QApplication::windowIcon().availableSizes();
+            if (!outcome.iconSizes.isEmpty() || sinceShown.elapsed() > 1000)
+                QCoreApplication::quit();
         }
     });
     watch.start(10);
@@ -66,6 +73,8 @@ private slots:
         QVERIFY(outcome.boxes.empty());
         QVERIFY(outcome.windowShown);
         QCOMPARE(outcome.label, QStringLiteral("З -  -  - А"));
+        QVERIFY(outcome.iconSizes.contains(QSize(48, 48)));
+        QVERIFY(outcome.iconSizes.contains(QSize(256, 256)));
         QVERIFY(mainWindow() == nullptr);  // destroyed at the end of the run
     }
 
