@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package that building, playing and testing Syrokot needs.
 # Only what is missing is installed; a second run changes nothing.
 set -euo pipefail
