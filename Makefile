@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two commands of the README: `make run` sets up, builds and starts the game;
 # `make test` sets up, builds and runs every test.
 BUILD ?= build

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's pictures, compiled into the program and found by name or by sheet and frame.
 // A Pictures object decodes each picture on first use and keeps it for as long as it lives;

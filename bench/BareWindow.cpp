@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor under the game's start-up: the least a Qt program does to put a shaped window of the
 // game's size on the screen. A frameless 840 x 652 widget whose native window is cut to an
 // ellipse of a few hundred rectangles (about what the hut's outline costs the window system),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Micro-benchmarks of the core: reading the shipped word list and drawing a word from it, and
 // drawing from the worst word lists that the 4 MiB cap lets in.
 

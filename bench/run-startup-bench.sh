@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's start-up against the floor Qt sets, on a private Xvfb with openbox:
 #   bench/run-startup-bench.sh GAME BARE_WINDOW
 # Starts the bare window and the game by turns, 7 pairs (after one pair that is not counted, which

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timings of the main window on a real X server: one forced repaint of the whole window, and a
 // whole mouse run at the default speed against the 1380 ms of its pauses.
 // Prints the figures; fails only when they are far off, so a slow machine does not make it flaky.

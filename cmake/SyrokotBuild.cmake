@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What every build of ours shares, the game's and the fuzzer's: C++20 without extensions, an
 # optimised build with symbols by default, and the target syrokot::warnings with the warnings of
 # every target of ours, errors with SYROKOT_WERROR (as in CI).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reader for the word list, with the lookup rules of the Windows profile functions.
 // Everything it hands out is Windows-1251 bytes, whatever encoding the file was saved in.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where everything stands in the main window, and the letters of its keyboard: the one table that
 // the window, the art preview, the word-list tool and the tests all read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One word in play: which of its letters are shown, and the misses and bites counted against it.
 // Text is Windows-1251 bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Conversions between the game's Windows-1251 bytes and UTF-8 / UTF-16 (glibc iconv).
 

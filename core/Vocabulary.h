@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the word list lies, its marker, and how the words of a run are drawn from it.
 

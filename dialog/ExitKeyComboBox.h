@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The exit-key field of the settings dialog: an editable list of the five exit keys that knows
 // whether the player chose an item from the list or typed the text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Puts a top-level window's frame centred on a point. The frame's size is known only once the
 // window manager has framed the window, after it shows: the window is placed by its own size

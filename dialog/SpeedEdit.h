@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The mouse-speed field of the settings dialog: an edit with up and down buttons inside its right
 // edge. Any text may be typed; the buttons and the Up and Down keys step by 1 within the speed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps a modal window of the game in view. A window manager may iconify a dialog whatever it is
 // asked (openbox offers the iconify action to every dialog), and with it the main window; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Draws read from the fuzzer's input itself, so that the fuzzer steers which words are drawn as it
 // changes the file: four bytes to a draw, from the last byte backwards, round and round.

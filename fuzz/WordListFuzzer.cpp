@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry: the input bytes are a word list. They are read with and without the draws'
 // filter and in other encodings, converted between the code pages, drawn from (the draws scripted
 // by the same bytes), and each drawn word is played to its end, also by a whole game reading the

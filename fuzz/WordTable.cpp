@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw rules applied to the whole table of words, as a reference for the real draws.
 #include "fuzz/WordTable.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the draws must give, worked out the slow way: every key 1..50 of every section 1..30 looked
 // up one by one, and the draw rules applied to that table.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes the game's core for a bounded time: builds fuzz/ with clang's libFuzzer and the address
 # and undefined-behaviour sanitizers, then runs it on a copy of fuzz/corpus (the committed seeds
 # are never written to). Exits non-zero on any finding: a crash, a broken check, a sanitizer

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package that building, playing and testing Syrokot needs.
 # Only what is missing is installed; a second run changes nothing.
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format reuse
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests: a private X server (and window manager), the game copied with a
 # word list into a temporary folder, and small helpers around xdotool. Source it from bash.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // syrokot-words: looks at a word list the way the game reads it, for the people who edit it.
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the hut, the word, the letter keyboard and the three figures. It owns the game
 // and plays what the game decides: the mouse's run for a hit, the cat's waking for a miss, the

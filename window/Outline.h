@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's outline, cut out of its picture by colour: as a region for the window system's
 // shape and input, and as the picture itself with the cut-away part fully transparent, for the

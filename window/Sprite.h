@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A figure of the hut: it shows one frame of its sheet at a time, colour-keyed by the frame's
 // bottom-left pixel, and takes every mouse event over its rectangle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word of the round: one line of text centred both ways on a transparent ground; wider
 // text is cut at both ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture of the game, drawn from code. Each function gives the finished picture in the
 // size and colour depth the game expects. The pictures the game shows also come at a scale of 2:

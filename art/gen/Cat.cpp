@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The big red-striped tabby, lying on its belly: head on the left facing the viewer, front paws
 // before it, body and bushy tail stretched out to the right. Frames 0 to 3 change only the eyes;
 // frame 4 licks its lips and holds the caught mouse under its chin.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The slab of cheese, eaten from the left in ten steps down to crumbs. Every frame draws the
 // same slab in the same place and keeps only what is left of it, so the cheese never moves.
 

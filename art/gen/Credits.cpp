@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The credit pictures: the first author as the game's mouse, the second as a long-haired grey
 // cat in a bow tie. Each hover picture is its normal picture with one small change.
 

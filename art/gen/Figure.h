@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Figures for the sprite sheets: drawn with anti-aliasing into an alpha layer, then cut clean
 // against the frame's key colour, and fitted so the figure fills exactly the wanted rectangle.

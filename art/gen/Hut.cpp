@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "IZBA": the front of the log hut, the main window's background and the source of its outline.
 // The hut is drawn over its grey rim; a rim of fixed width is then grown around it, and the
 // rest is the pure white ground that the window's outline cuts away.

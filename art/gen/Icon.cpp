@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's icon, a small log hut, kept as a list of plain shapes so that one description
 // gives both the pictures in every size and the scalable drawing.
 

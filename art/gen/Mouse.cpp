@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grey mouse: round body, big ears, pink eyes, a red nose, a long thin tail and three oval
 // feet. Drawn facing right in frame coordinates; facing left is the mirror image.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The mouse as a drawing of its own: the sheet's frames, the cat's catch and the first author's
 // credit picture all draw the same mouse in one of its poses.

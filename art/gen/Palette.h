@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one palette of the game's pictures: the hut, the three figures, the credits and the icon
 // all take their colours from here, so they sit together as one set.

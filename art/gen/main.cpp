@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // syrokot-artgen: draws every picture of the game and writes it as PNG.
 //   syrokot-artgen PICTURE_DIR ICON_DIR
 // PICTURE_DIR receives the pictures the game compiles in; ICON_DIR is a hicolor icon theme

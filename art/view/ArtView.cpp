@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // syrokot-artview: looks at the game's pictures through art::Pictures, as the game finds them.
 //   syrokot-artview export DIR    every picture, every frame and the icon as PNG files
 //   syrokot-artview preview DIR   the scene as the window shows it, and strips of every frame

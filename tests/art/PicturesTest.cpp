@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads every picture through art::Pictures, linked as a separate program would link it, and
 // checks what the game's windows rely on: sizes, depths, frames, the colour keys, where each
 // figure lies, and the outline and layout of the hut.

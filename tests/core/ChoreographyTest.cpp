@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mouse run and the cat's reactions as the window plays them: frame, move, pause.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game of a run: the first word, guesses, the cheese after each run, and new rounds.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Word lists that are broken on purpose: the reader must answer soundly or refuse clearly,
 // and never crash or hang.
 

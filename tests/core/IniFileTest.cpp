@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word list reader: the lookup rules of the Windows profile functions, and the encodings
 // a word list may be saved in.
 

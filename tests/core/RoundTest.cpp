@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of a round: what a letter press reveals, hits and misses, and the end of the word.
 
 #include <gtest/gtest.h>

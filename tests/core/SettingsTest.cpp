@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time settings: their defaults, the speed typed into the dialog, the exit-key choice.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers shared by the core tests: Windows-1251 text from UTF-8 literals, a scratch folder,
 // and a random source that plays back a script.

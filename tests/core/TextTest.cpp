@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversions between the game's Windows-1251 bytes and UTF-8.
 
 #include <gtest/gtest.h>

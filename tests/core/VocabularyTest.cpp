@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the word list lies, its marker, and the draws that choose the words of a run.
 
 #include <gtest/gtest.h>

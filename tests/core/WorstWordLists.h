@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worst word lists that the reader's size cap lets in: the marker and one word, then filled up
 // to just below the cap with what costs the reader most. Shared by the tests and the benchmarks.

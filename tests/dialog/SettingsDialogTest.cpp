@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings and information dialog under the offscreen platform: its openings over a main
 // window, the two settings and how they are confirmed or thrown away, the keys, the hover looks
 // of the credits, the link and the game's page, where its controls stand, and the speed field on

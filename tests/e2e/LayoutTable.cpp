@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the main window's layout table as bash assignments, for the end-to-end scripts to eval:
 // rectangles as (left top width height), points as (x y), in window coordinates unless told.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the hut as the main window shows it, as bash assignments for wayland.sh to eval, in window
 // coordinates:
 //   OUTLINE_BOUNDS=(left top width height)  the outline's bounding rectangle inside the window

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The settings dialog on a real X server: "?" opens it, Space chosen from the exit-key list and
 # confirmed with OK becomes the exit key; Escape no longer ends the game, Space does, with status 0.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"

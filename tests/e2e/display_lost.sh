@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The display goes away under a running game (a remote session closed, a server that crashed or
 # restarted): the game ends as a Qt program does, with Qt's message and status 1, never with a
 # crash. Tried while the game waits for a click, with the settings dialog open, and during a

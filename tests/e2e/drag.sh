@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Under a window manager, a left drag on the hut moves the window; a right drag does not.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 

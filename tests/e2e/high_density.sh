@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On a screen of twice the density (QT_SCALE_FACTOR=2) the window is twice the size and its
 # shape is the hut's outline at twice the size, not the 1x outline.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started where no display can be opened, the game says so in one line of its own, naming the
 # variables it looked at, and ends with a non-zero status; the word-list tool needs no display.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"

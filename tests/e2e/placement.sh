@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the dialog and the boxes open, and what they let a window manager do with them. The
 # dialog's frame is centred on the main window at every opening, before and after a drag, with
 # and without a window manager; the box for a missing word list is centred on the screen with its

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a real X server: the centred, shaped window; letters clicked at their screen
 # positions change the word; a win brings its box and a new word; six misses bring the loss box;
 # the exit key ends the game with status 0.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the real game: without a word list only its box shows; without the marker only the
 # warning shows; both end with status 0.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On Wayland a window's shape limits only its input, so the hut must show the desktop through its
 # own transparent pixels. The real game on a private headless Weston: a screenshot shows the hut at
 # the size of its outline, in its own colours, and the desktop's colour wherever the outline cuts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // syrokot-words on small word lists: what check reports, what get and keys print, exit statuses.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up order under the offscreen platform: the first word, and the ways start-up ends early.
 
 #include <QtTest>

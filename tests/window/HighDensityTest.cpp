@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a screen of twice the density (the test runs with QT_SCALE_FACTOR=2): the
 // hut and the figures are their second, sharper renderings, not their 1x pictures scaled up.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window under the offscreen platform: layout, the play of a round with its pauses
 // recorded, the timers, the boxes, stacking, hover, keys and dragging.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game over hundreds of rounds in one process: wins, losses, new words in the middle of a
 // round and visits to the settings dialog, mixed. Every round is checked as it ends, and the
 // memory the process holds must stay flat once the first rounds have filled Qt's caches.
