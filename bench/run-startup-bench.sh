@@ -3,22 +3,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game's start-up against the floor Qt sets, on a private Xvfb with openbox:
-#   bench/run-startup-bench.sh GAME BARE_WINDOW
+#   bench/run-startup-bench.sh GAME BARE_WINDOW SHOW_TIMER
 # Starts the bare window and the game by turns, 7 pairs (after one pair that is not counted, which
 # only fills the disk cache), and for each run measures the time from start until its window is
-# viewable (mapped, with the window manager's frame) and the peak resident memory (VmHWM) 2 s after
-# that. Prints each pair, then for both figures the median of the pairwise ratios game/bare and
-# whether it meets its goal. The figures move with the machine's load, so a missed goal is
-# reported, not failed; the script fails only when something does not run.
+# viewable (mapped, with the window manager's frame: SHOW_TIMER starts the program and waits for
+# the X server to say so) and the peak resident memory (VmHWM) 2 s after that. Prints each pair,
+# then for both figures the median of the pairwise ratios game/bare and whether it meets its goal.
+# The figures move with the machine's load, so a missed goal is reported, not failed; the script
+# fails only when something does not run.
 source "$(dirname "$0")/../scripts/x-test-lib.sh"
 
-[ $# -eq 2 ] || fail "usage: run-startup-bench.sh GAME BARE_WINDOW"
+[ $# -eq 3 ] || fail "usage: run-startup-bench.sh GAME BARE_WINDOW SHOW_TIMER"
 [ -x "$1" ] || fail "no game at $1"
 [ -x "$2" ] || fail "no bare window at $2"
+[ -x "$3" ] || fail "no show timer at $3"
+SHOW_TIMER=$3
 
 PAIRS=7
 SETTLE_S=2            # how long after its window shows a run's peak memory is read
-SHOW_TIMEOUT_MS=20000 # a run whose window has not shown by then has failed
 TIME_GOAL=1.3
 MEMORY_GOAL=1.25
 WINDOW_SIZE=(840 652)
@@ -34,42 +36,20 @@ start_x
 start_wm
 BASE_PIDS=("${E2E_PIDS[@]}")
 
-# Milliseconds of the wall clock, read without starting a process.
-now_ms() {
-    local us=${EPOCHREALTIME/[.,]/}
-    echo $((us / 1000))
-}
-
 # Runs a program until its window shows and SETTLE_S more seconds, then ends it; sets SHOW_MS to
 # the time its window took and PEAK_KB to its peak resident memory.
 measure() {
-    local program=$1 name=$2 start shown pid ids id
-    start=$(now_ms)
-    "$program" >>"$E2E_TMP/$name.log" 2>&1 &
-    pid=$!
+    local program=$1 name=$2 shown pid
+    shown=$(timeout 20 "$SHOW_TIMER" "${WINDOW_SIZE[@]}" "$program" 2>>"$E2E_TMP/$name.log") ||
+        fail "no window of $name: $(tail -n 5 "$E2E_TMP/$name.log")"
+    read -r SHOW_MS pid <<<"$shown"
     E2E_PIDS=("${BASE_PIDS[@]}" "$pid")
-    while :; do
-        ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
-        [ -n "$ids" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "$name ended before its window showed: $(tail -n 5 "$E2E_TMP/$name.log")"
-        [ $(($(now_ms) - start)) -lt "$SHOW_TIMEOUT_MS" ] || fail "no window of $name within ${SHOW_TIMEOUT_MS} ms"
-        sleep 0.003
-    done
-    shown=$(now_ms)
-    SHOW_MS=$((shown - start))
-
-    # The window that showed must be the main one: a message box instead would time the wrong thing.
-    for id in $ids; do
-        eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-        [ "$WIDTH" = "${WINDOW_SIZE[0]}" ] && [ "$HEIGHT" = "${WINDOW_SIZE[1]}" ] ||
-            fail "$name showed a ${WIDTH}x${HEIGHT} window instead of ${WINDOW_SIZE[0]}x${WINDOW_SIZE[1]}"
-    done
-
     sleep "$SETTLE_S"
     PEAK_KB=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "$PEAK_KB" ] || fail "could not read the peak memory of $name"
     kill "$pid" 2>/dev/null || fail "$name ended by itself"
-    wait "$pid" 2>/dev/null || true
+    # Not a child of this shell: wait for it to be gone before the next run starts.
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
     E2E_PIDS=("${BASE_PIDS[@]}")
 }
 
@@ -89,7 +69,7 @@ for pair in $(seq 1 "$PAIRS"); do
     GAME_MS+=("$SHOW_MS") GAME_KB+=("$PEAK_KB")
     TIME_RATIOS+=("$(ratio "${GAME_MS[-1]}" "${BARE_MS[-1]}")")
     MEMORY_RATIOS+=("$(ratio "${GAME_KB[-1]}" "${BARE_KB[-1]}")")
-    printf 'pair %d: game %d ms %s MB, bare %d ms %s MB\n' "$pair" "${GAME_MS[-1]}" "$(mb "${GAME_KB[-1]}")" \
+    printf 'pair %d: game %s ms %s MB, bare %s ms %s MB\n' "$pair" "${GAME_MS[-1]}" "$(mb "${GAME_KB[-1]}")" \
         "${BARE_MS[-1]}" "$(mb "${BARE_KB[-1]}")"
 done
 

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and prints, when a window of that
+// program's process becomes viewable, "<milliseconds since the start> <process id>", then
+// leaves the program running. Exits 1 when the program ends first, or when the window that shows
+// has another size (a message box instead of the window to be timed).
+//
+// It waits for the X server's map notifications instead of polling: a poll started every few
+// milliseconds is a process of its own, and on a small machine it would take the processor from
+// the very start-up it times.
+
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> reply(T* r) {
+    return Reply<T>(r, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t* x, const char* name) {
+    const auto length = static_cast<uint16_t>(std::strlen(name));
+    const auto r = reply(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, length, name), nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::optional<pid_t> pidOf(xcb_connection_t* x, xcb_window_t window, xcb_atom_t pidAtom) {
+    const auto r =
+        reply(xcb_get_property_reply(x, xcb_get_property(x, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
+        return std::nullopt;
+    return static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(r.get())));
+}
+
+bool isViewable(xcb_connection_t* x, xcb_window_t window) {
+    const auto r = reply(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr));
+    return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// The window of process pid at or below window (a window manager's frame holds the program's
+// window one or two levels down), if it is viewable.
+std::optional<xcb_window_t> viewableWindowOf(xcb_connection_t* x, xcb_window_t window, pid_t pid, xcb_atom_t pidAtom,
+                                             int depth) {
+    if (pidOf(x, window, pidAtom) == pid && isViewable(x, window))
+        return window;
+    if (depth == 0)
+        return std::nullopt;
+    const auto tree = reply(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
+    if (!tree)
+        return std::nullopt;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        if (auto found = viewableWindowOf(x, children[i], pid, pidAtom, depth - 1))
+            return found;
+    return std::nullopt;
+}
+
+bool processEnded(pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: syrokot-show-timer WIDTH HEIGHT PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "syrokot-show-timer: no X display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t pidAtom = atom(x, "_NET_WM_PID");
+    xcb_flush(x);
+
+    const auto start = std::chrono::steady_clock::now();
+    const int fd = xcb_get_file_descriptor(x);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);  // the program makes its own connection
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // what the program prints stays out of the timing
+        execv(argv[3], argv + 3);
+        std::_Exit(127);
+    }
+
+    // Every top-level map shows up on the root: the program's own window without a window
+    // manager, its frame with one. The wait for events is bounded so that an ended program is seen.
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+            std::free(event);
+            if (!mapped)
+                continue;
+            if (auto shown = viewableWindowOf(x, window, pid, pidAtom, 2)) {
+                const auto elapsed =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+                const auto geometry = reply(xcb_get_geometry_reply(x, xcb_get_geometry(x, *shown), nullptr));
+                if (!geometry || geometry->width != width || geometry->height != height) {
+                    std::fprintf(stderr, "syrokot-show-timer: a %dx%d window showed instead of %dx%d\n",
+                                 geometry ? geometry->width : 0, geometry ? geometry->height : 0, width, height);
+                    kill(pid, SIGTERM);
+                    return 1;
+                }
+                std::printf("%.1f %d\n", elapsed.count(), static_cast<int>(pid));
+                return 0;
+            }
+        }
+        if (xcb_connection_has_error(x) || processEnded(pid)) {
+            std::fprintf(stderr, "syrokot-show-timer: %s ended before its window showed\n", argv[3]);
+            return 1;
+        }
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        timeval wait{0, 50000};
+        select(fd + 1, &readable, nullptr, nullptr, &wait);
+    }
+}
