@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "art/Fonts.h"
 #include "art/Pictures.h"
 #include "core/Vocabulary.h"
 #include "window/MainWindow.h"
@@ -23,6 +24,8 @@ void reportError(const char* what) { showExceptionBox(QString::fromLocal8Bit(wha
 
 int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocabularyPath,
             const BoxObserver& boxObserver) {
+    // The font database fills on the second core while the window is built.
+    std::future<QString> bookman = art::beginFontSubstitutions();
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(std::move(random), vocabularyPath);
@@ -54,7 +57,12 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
         window->move(desktop.x() + (desktop.width() - window->width()) / 2,
                      desktop.y() + (desktop.height() - window->height()) / 2);
     }
-    QObject::connect(window.get(), &MainWindow::firstFramePainted, [] { QApplication::setWindowIcon(art::appIcon()); });
+    // What the first frame does not need follows it: the settings dialog's font, the icon for
+    // the taskbar.
+    QObject::connect(window.get(), &MainWindow::firstFramePainted, [&bookman] {
+        art::finishFontSubstitutions(bookman);
+        QApplication::setWindowIcon(art::appIcon());
+    });
     window->show();
     QApplication::exec();
     return 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <memory>
 
 #include "app/GameApplication.h"
@@ -39,11 +40,13 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
 int main(int argc, char** argv) {
     // The game reads no command line: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
+    // The font configuration is read on the second core while the display is connected.
+    std::future<void> fontConfiguration = std::async(std::launch::async, art::loadFontConfiguration);
     const QtMessageHandler normalMessage = qInstallMessageHandler(startupMessage);
     GameApplication application(qtArgc, argv);
     qInstallMessageHandler(normalMessage);
+    fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("syrokot"));
-    art::installFontSubstitutions();
     try {
         return runGame(std::make_unique<core::StdRandom>(), core::vocabularyPathIn(programFolder()));
     } catch (const std::exception& error) {

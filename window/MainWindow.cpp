@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStringList>
 #include <QWindow>
+#include <exception>
+#include <future>
 #include <optional>
 
 #include "core/Choreography.h"
@@ -70,6 +72,33 @@ std::optional<core::ExitKey> exitKeyOf(int qtKey) {
     }
 }
 
+// What the window is cut to and painted with, made from the hut's picture.
+struct HutShape {
+    QRegion outline;    // in the window's own coordinates, which Qt scales for a dense screen
+    QImage background;  // at the screen's density
+};
+
+QImage hutBackground(const QImage& hut) { return cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance); }
+
+// The hut is decoded only to make these two and is not kept.
+HutShape hutShape(qreal ratio) {
+    const QImage hut = art::decodePicture("IZBA");
+    QRegion outline = outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+    return {std::move(outline),
+            hutBackground(art::renderingScale(ratio) == 1 ? hut : art::decodePicture("IZBA", ratio))};
+}
+
+// The frame each figure is made with, decoded ahead. A frame that fails is left for its figure,
+// which reports it.
+void prepareFirstFrames(art::Pictures& pictures, qreal ratio) {
+    for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese}) {
+        try {
+            pictures.keyedFrame(sheet, 0, ratio);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string vocabularyPath)
@@ -85,18 +114,22 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     palette.setColor(QPalette::Window, kBackgroundColour);
     setPalette(palette);
 
+    // Decoding and cutting the pictures takes milliseconds: the second core does it while this
+    // one builds the controls, which leave the pictures alone until it is done.
+    create();
+    const qreal ratio = devicePixelRatioF();
+    std::future<HutShape> hut = std::async(std::launch::async, [this, ratio] {
+        prepareFirstFrames(pictures_, ratio);
+        return hutShape(ratio);
+    });
+    buildControls();
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
-    // It is in the window's own coordinates, which Qt scales for a dense screen.
-    // The hut is decoded only to make these two and is not kept.
-    create();
-    const QImage hut = art::decodePicture("IZBA");
-    windowHandle()->setMask(outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
-    const qreal ratio = devicePixelRatioF();
-    setBackground(art::renderingScale(ratio) == 1 ? hut : art::decodePicture("IZBA", ratio));
+    HutShape shape = hut.get();
+    windowHandle()->setMask(shape.outline);
+    background_ = QPixmap::fromImage(std::move(shape.background));
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
 
-    buildControls();
     buildFigures();
     keyboard_->raise();  // the keyboard is drawn over any figure that reaches into it
 
@@ -327,13 +360,9 @@ void MainWindow::playCatReaction() {
 
 std::array<Sprite*, 3> MainWindow::figures() const { return {cat_, mouse_, cheese_}; }
 
-void MainWindow::setBackground(const QImage& hut) {
-    background_ = QPixmap::fromImage(cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance));
-}
-
 void MainWindow::followScreen() {
     // Another screen may want the other rendering of every picture.
-    setBackground(art::decodePicture("IZBA", devicePixelRatioF()));
+    background_ = QPixmap::fromImage(hutBackground(art::decodePicture("IZBA", devicePixelRatioF())));
     for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
     update();

@@ -69,7 +69,6 @@ private:
     void buildFigures();
     // The cat, the mouse and the cheese, in their stacking order.
     std::array<Sprite*, 3> figures() const;
-    void setBackground(const QImage& hut);
     void followScreen();
 
     void guessLetter(LetterButton* key);
