@@ -264,11 +264,14 @@ std::optional<IniFile> IniFile::load(const std::string& path, std::string* error
     if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes)
         return fail(tooLarge);
 
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
-    std::array<char, 65536> buffer{};
+    // Read straight into the text, one byte more than the size said so that a file that grew
+    // since is noticed; it is read on until its end, within the limit.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t n = read(file.fd, buffer.data(), buffer.size());
+        if (size == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, kMaxFileBytes + 1));
+        const ssize_t n = read(file.fd, bytes.data() + size, bytes.size() - size);
         if (n == 0)
             break;
         if (n < 0) {
@@ -276,10 +279,11 @@ std::optional<IniFile> IniFile::load(const std::string& path, std::string* error
                 continue;
             return fail(std::strerror(errno));
         }
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxFileBytes)
+        size += static_cast<std::size_t>(n);
+        if (size > kMaxFileBytes)
             return fail(tooLarge);
     }
+    bytes.resize(size);
     return parse(bytes, keep);
 }
 

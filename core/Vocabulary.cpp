@@ -114,12 +114,19 @@ FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
 }
 
 std::optional<std::string> drawNewWord(const std::string& path, int s, RandomSource& rng) {
-    const std::optional<IniFile> file = IniFile::load(path, nullptr, &drawnNames());
+    // Nearly every draw finds its word in the drawn section, so only that section is read for
+    // it; the whole list is read again only for the fallback, which may search every section.
+    const IniFile::NameFilter drawnSection{{std::to_string(reduce(s, kWordSections) + 1)}, drawnNames().keys};
+    std::optional<IniFile> file = IniFile::load(path, nullptr, &drawnSection);
     if (!file)
         return std::nullopt;
     std::string word = pickNewWord(*file, s, rng);
-    if (word.empty())
+    if (word.empty()) {
+        file = IniFile::load(path, nullptr, &drawnNames());
+        if (!file)
+            return std::nullopt;
         word = fallbackWord(*file, reduce(s, kWordSections) + 1, rng);
+    }
     if (word.empty())
         return std::nullopt;
     return word;

@@ -246,6 +246,11 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
         {"no marker needed", section(5, {1, 2}), 4, {3}, "s5k2"},
         {"a gap drawn: one more draw among the words", kMarker + section(5, {1, 2, 4}), 4, {2, 2}, "s5k4"},
         {"empty section 30: on to section 1", section(1, {3}) + section(30, {}), 29, {0}, "s1k3"},
+        {"only the first [5] counts, then on to [6]",
+         section(5, {}) + section(5, {1}) + section(6, {2}),
+         4,
+         {0},
+         "s6k2"},
         {"no word at all: keep the word", kMarker, 4, {}, std::nullopt},
     };
     for (const auto& c : cases) {
