@@ -141,11 +141,18 @@ int main(int argc, char** argv) {
     const double runMs = median(runClock.runs);
     const double overhead = (runMs - 1380.0) / 1380.0 * 100.0;
 
-    std::printf("forced full-window repaint: %.1f us (median of 15 x 100)\n", repaintUs);
+    // The goals the game is held to on a two-core machine; missed ones are reported, not failed.
+    constexpr double kRepaintGoalUs = 500.0;
+    constexpr double kRunGoalPercent = 2.0;
+    const auto verdict = [](bool met) { return met ? "meets" : "misses"; };
+    std::printf("forced full-window repaint: %.1f us (median of 15 x 100); goal <= %.0f us: %s\n", repaintUs,
+                kRepaintGoalUs, verdict(repaintUs <= kRepaintGoalUs));
     std::printf("the same painting into an image: %.1f us\n", renderUs);
     std::printf("per step of the run: %.2f ms of work, %.2f ms of sleep overshoot\n", workMs / steps,
                 overshootMs / steps);
-    std::printf("mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5)\n", runMs, overhead);
+    std::printf(
+        "mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5); goal <= +%.0f%%: %s\n", runMs,
+        overhead, kRunGoalPercent, verdict(overhead <= kRunGoalPercent));
     const bool ok = repaintUs < 5000.0 && overhead < 20.0;
     if (!ok)
         std::printf("far slower than expected\n");
