@@ -5,11 +5,13 @@
 #include <exception>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/GameApplication.h"
 #include "app/GameStart.h"
+#include "app/Installation.h"
 #include "art/Fonts.h"
 #include "art/Pictures.h"
-#include "core/Vocabulary.h"
+#include "core/ProgramEnvironment.h"
 
 namespace {
 
@@ -35,16 +37,22 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The game reads no command line: Qt sees only the program's own name.
+    const core::LookupEnvironment environment = core::runningEnvironment();
+    if (answerCommandLine(argc, argv, environment))
+        return 0;
+    // Beyond those questions the game reads no command line: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
     const QtMessageHandler normalMessage = qInstallMessageHandler(startupMessage);
     GameApplication application(qtArgc, argv);
     qInstallMessageHandler(normalMessage);
     QApplication::setApplicationName(QStringLiteral("syrokot"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // The desktop entry's name, so that a taskbar shows the game's windows under its entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     art::installFontSubstitutions();
     QApplication::setWindowIcon(art::appIcon());
     try {
-        return runGame(std::make_unique<core::StdRandom>(), core::vocabularyPathIn(programFolder()));
+        return runGame(std::make_unique<core::StdRandom>(), findWordList(environment));
     } catch (const std::exception& error) {
         reportError(error.what());
     } catch (...) {
