@@ -1,10 +1,10 @@
 # The two commands of the README: `make run` sets up, builds and starts the game;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test. `make deb` builds the Debian package.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test deb clean
 
 setup:
 	./scripts/setup.sh
@@ -19,5 +19,8 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+deb: setup
+	./scripts/deb.sh $(BUILD)-deb $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-deb
