@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The two commands of the README: `make run` sets up, builds and starts the game;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test. `make deb` builds the Debian package.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test deb clean
 
 setup:
 	./scripts/setup.sh
@@ -22,5 +22,8 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+deb: setup
+	./scripts/deb.sh $(BUILD)-deb $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-deb

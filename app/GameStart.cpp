@@ -5,19 +5,24 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
+#include "app/Installation.h"
 #include "art/Fonts.h"
 #include "art/Pictures.h"
 #include "core/Vocabulary.h"
 #include "window/MainWindow.h"
 
-std::string programFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
+std::string findWordList(const core::LookupEnvironment& environment) {
+    std::string chosen = core::chooseWordList(environment, kDataFromProgram, core::fileExists);
+    if (!core::fileExists(chosen)) {
+        std::string looked;
+        for (const std::string& place : core::wordListPlaces(environment, kDataFromProgram))
+            looked += (looked.empty() ? "" : ", ") + place;
+        std::fprintf(stderr, "syrokot: no word list in %s\n", looked.c_str());
+    }
+    return chosen;
 }
 
 void reportError(const char* what) { showExceptionBox(QString::fromLocal8Bit(what)); }

@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "core/FilePlaces.h"
 #include "core/Random.h"
 #include "window/MessageBoxes.h"
 
-// The folder of the running program: the word list lies beside it, however the game is started.
-std::string programFolder();
+// The word list the game reads in this environment (core::chooseWordList over the installed
+// layout). When there is none at all, a line on stderr names every place looked at, and the
+// start-up's box for a missing list follows.
+std::string findWordList(const core::LookupEnvironment& environment);
 
 // Builds the main window over the word list at vocabularyPath, draws the first word, checks that
 // the word list is there, then shows the window and runs the game until it ends. Shows a box for

@@ -9,9 +9,12 @@
 #include <future>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/GameApplication.h"
 #include "app/GameStart.h"
+#include "app/Installation.h"
 #include "art/Fonts.h"
+#include "core/ProgramEnvironment.h"
 #include "core/Vocabulary.h"
 
 namespace {
@@ -38,7 +41,10 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The game reads no command line: Qt sees only the program's own name.
+    const core::LookupEnvironment environment = core::runningEnvironment();
+    if (answerCommandLine(argc, argv, environment))
+        return 0;
+    // Beyond those questions the game reads no command line: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
     // The font configuration is read on the second core while the display is connected.
     std::future<void> fontConfiguration = std::async(std::launch::async, art::loadFontConfiguration);
@@ -47,8 +53,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(normalMessage);
     fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("syrokot"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // The desktop entry's name, so that a taskbar shows the game's windows under its entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     try {
-        return runGame(std::make_unique<core::StdRandom>(), core::vocabularyPathIn(programFolder()));
+        return runGame(std::make_unique<core::StdRandom>(), findWordList(environment));
     } catch (const std::exception& error) {
         reportError(error.what());
     } catch (...) {

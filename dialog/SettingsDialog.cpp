@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDesktopServices>
-#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -28,7 +28,9 @@
 #endif
 
 #include "art/Pictures.h"
+#include "core/FilePlaces.h"
 #include "core/Text.h"
+#include "core/Vocabulary.h"
 #include "dialog/CreditImage.h"
 #include "dialog/ExitKeyComboBox.h"
 #include "dialog/FrameCentring.h"
@@ -99,6 +101,15 @@ QLabel* authorLabel(const QString& text, QWidget* page) {
 
 QString homePageCaption() {
     return kHomePageUrl[0] == '\0' ? QString::fromLatin1(kHomePageFile) : QString::fromUtf8(kHomePageUrl);
+}
+
+// The game's own page: beside the program, else with the installed docs; when neither is there,
+// the one beside the program, which then opens nothing.
+QString ownPagePath() {
+    const std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const std::vector<std::string> places = core::homePagePlaces(folder, kHomePageFromProgram);
+    const std::string page = core::firstExisting(places, core::fileExists).value_or(places.front());
+    return QFile::decodeName(QByteArray::fromStdString(page));
 }
 
 }  // namespace
@@ -250,9 +261,7 @@ const QImage& SettingsDialog::creditPicture(const char* name) const {
 
 void SettingsDialog::showHomePage() {
     const QString caption = homePageLink_->text();
-    const QUrl address = kHomePageUrl[0] == '\0'
-                             ? QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(caption))
-                             : QUrl::fromUserInput(caption);
+    const QUrl address = kHomePageUrl[0] == '\0' ? QUrl::fromLocalFile(ownPagePath()) : QUrl::fromUserInput(caption);
     QDesktopServices::openUrl(address);  // no handler, no page: nothing to tell the player
 }
 

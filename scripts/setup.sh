@@ -6,13 +6,18 @@
 # Only what is missing is installed; a second run changes nothing.
 set -euo pipefail
 
+# What the build, the game and the tests use, less what a package of the list depends on already:
+# qt6-base-dev brings Qt's tools (moc, rcc) and the OpenGL headers its CMake files need,
+# libgtest-dev brings googletest, build-essential brings dpkg-dev (dpkg-buildflags, and
+# dpkg-shlibdeps for the .deb's dependencies).
 packages=(
-  build-essential cmake pkg-config clang-format reuse
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake clang-format reuse
+  qt6-base-dev libxcb1-dev libfontconfig-dev
+  libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland
   clang libclang-rt-14-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  appstream desktop-file-utils groff-base lintian
 )
 
 missing=()

@@ -8,6 +8,8 @@ export LC_ALL=C.UTF-8
 
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+# The game also reads a player's own word list: whoever runs the tests keeps theirs out of them.
+export XDG_DATA_HOME="$E2E_TMP/data"
 E2E_SCREEN=(1280 1024)  # width and height of the private X server's screen
 
 e2e_cleanup() {

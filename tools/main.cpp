@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// syrokot-words: looks at a word list the way the game reads it, for the people who edit it.
+// syrokot-words: looks at a word list the way the game reads it, for the people who edit it, and
+// gives a player a list of their own.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -10,11 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Installation.h"
+#include "core/FilePlaces.h"
 #include "core/IniFile.h"
+#include "core/ProgramEnvironment.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
 #include "tools/CheckResult.h"
 #include "tools/WordListCheck.h"
+#include "tools/WordListCopy.h"
 
 namespace {
 
@@ -24,17 +30,52 @@ constexpr int kFailure = 2;
 
 constexpr char kUsage[] =
     "usage: syrokot-words check FILE\n"
-    "       syrokot-words get FILE SECTION KEY\n"
-    "       syrokot-words keys FILE SECTION\n"
+    "       syrokot-words get [--utf8] FILE SECTION KEY\n"
+    "       syrokot-words keys [--utf8] FILE SECTION\n"
     "       syrokot-words words FILE [SECTION]\n"
+    "       syrokot-words copy\n"
+    "       syrokot-words COMMAND --help | --help | --version\n"
     "\n"
     "  check  list every problem of the word list that affects play;\n"
     "         exit status 0 when it plays as intended, 1 with problems, 2 when it cannot be read\n"
-    "  get    the value of KEY in SECTION exactly as the game reads it (Windows-1251 bytes)\n"
-    "  keys   the key names of SECTION, one a line, in the same bytes\n"
+    "  get    the value of KEY in SECTION exactly as the game reads it (Windows-1251 bytes;\n"
+    "         in UTF-8 with --utf8)\n"
+    "  keys   the key names of SECTION, one a line, in the same bytes (in UTF-8 with --utf8)\n"
     "  words  the words of sections 1 to 30 (or of SECTION), one a line, in UTF-8\n"
+    "  copy   put a copy of the word list the game ships with in the player's own place,\n"
+    "         $XDG_DATA_HOME/syrokot/vocabulary.ini (~/.local/share/syrokot/ when unset), to be\n"
+    "         edited there; an existing file there is never replaced\n"
     "\n"
-    "SECTION and KEY are given in UTF-8, as typed in the terminal.\n";
+    "SECTION and KEY are given in UTF-8, as typed in the terminal. -- ends the options.\n";
+
+// What each command answers to --help.
+struct CommandHelp {
+    std::string_view command;
+    const char* text;
+};
+constexpr CommandHelp kCommandHelp[] = {
+    {"check",
+     "usage: syrokot-words check FILE\n"
+     "Lists every problem of the word list FILE that affects play, with its section and key.\n"
+     "Exit status 0 when it plays as intended, 1 when it has problems, 2 when it cannot be read.\n"},
+    {"get",
+     "usage: syrokot-words get [--utf8] FILE SECTION KEY\n"
+     "Prints the value of KEY in SECTION exactly as the game reads it: in Windows-1251 bytes,\n"
+     "or converted to UTF-8 with --utf8. A missing key prints an empty line.\n"},
+    {"keys",
+     "usage: syrokot-words keys [--utf8] FILE SECTION\n"
+     "Prints the key names of SECTION, one a line, in Windows-1251 bytes, or in UTF-8 with --utf8.\n"},
+    {"words",
+     "usage: syrokot-words words FILE [SECTION]\n"
+     "Prints the words of sections 1 to 30, or of SECTION, one a line, in UTF-8.\n"},
+    {"copy",
+     "usage: syrokot-words copy\n"
+     "Copies the word list the game ships with to $XDG_DATA_HOME/syrokot/vocabulary.ini\n"
+     "(~/.local/share/syrokot/vocabulary.ini when XDG_DATA_HOME is unset), creating its folder,\n"
+     "and says where it put it. The game reads that list before the shipped one, unless a\n"
+     "vocabulary.ini lies beside the game. An existing file there is never replaced: then the\n"
+     "command changes nothing and ends with status 2.\n"},
+};
 
 int badArguments(const std::string& why) {
     std::fprintf(stderr, "syrokot-words: %s\n%s", why.c_str(), kUsage);
@@ -96,7 +137,12 @@ int checkCommand(const std::string& path) {
     return kOk;
 }
 
-int getCommand(const std::string& path, std::string_view section, std::string_view key) {
+// Writes a value or key name of the file as the game reads it, or converted to UTF-8.
+void printName(std::string_view cp1251, bool utf8) {
+    printLine(utf8 ? core::cp1251ToUtf8(cp1251) : std::string(cp1251));
+}
+
+int getCommand(const std::string& path, std::string_view section, std::string_view key, bool utf8) {
     const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
@@ -106,11 +152,11 @@ int getCommand(const std::string& path, std::string_view section, std::string_vi
     const std::optional<core::IniFile> file = loadOrSay(path);
     if (!file)
         return kFailure;
-    printLine(file->readString(*s, *k));
+    printName(file->readString(*s, *k), utf8);
     return kOk;
 }
 
-int keysCommand(const std::string& path, std::string_view section) {
+int keysCommand(const std::string& path, std::string_view section, bool utf8) {
     const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
@@ -118,7 +164,7 @@ int keysCommand(const std::string& path, std::string_view section) {
     if (!file)
         return kFailure;
     for (const std::string& key : file->readKeys(*s))
-        printLine(key);
+        printName(key, utf8);
     return kOk;
 }
 
@@ -143,28 +189,110 @@ int wordsCommand(const std::string& path, std::optional<std::string_view> sectio
     return kOk;
 }
 
+int copyCommand() {
+    using Status = tools::CopyOutcome::Status;
+    const core::LookupEnvironment environment = core::runningEnvironment();
+    const tools::CopyOutcome outcome = tools::copyShippedWordList(environment, kDataFromProgram);
+    switch (outcome.status) {
+    case Status::Copied: std::printf("copied %s to %s\n", outcome.from.c_str(), outcome.to.c_str()); return kOk;
+    case Status::AlreadyThere:
+        std::fprintf(stderr, "syrokot-words: %s already exists; it is left as it is\n", outcome.to.c_str());
+        return kFailure;
+    case Status::NoShippedList: {
+        std::string places;
+        for (const std::string& place : core::shippedWordListPlaces(environment.programFolder, kDataFromProgram))
+            places += (places.empty() ? "" : ", ") + place;
+        std::fprintf(stderr, "syrokot-words: no word list to copy in %s\n", places.c_str());
+        return kFailure;
+    }
+    case Status::NoPlayerFolder:
+        std::fputs(
+            "syrokot-words: neither XDG_DATA_HOME nor HOME names an absolute folder: no place for the "
+            "player's word list\n",
+            stderr);
+        return kFailure;
+    case Status::Failed: std::fprintf(stderr, "syrokot-words: %s\n", outcome.why.c_str()); return kFailure;
+    }
+    return kFailure;
+}
+
+// A command's arguments: its options, and its operands in order.
+struct CommandArguments {
+    std::vector<std::string_view> options;
+    std::vector<std::string_view> operands;
+    bool has(std::string_view option) const {
+        return std::find(options.begin(), options.end(), option) != options.end();
+    }
+};
+
+// Everything that begins with "-" (but "-" itself) is an option, until "--".
+CommandArguments splitArguments(const std::vector<std::string_view>& args) {
+    CommandArguments split;
+    bool optionsEnded = false;
+    for (const std::string_view arg : args) {
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && arg.size() > 1 && arg.front() == '-')
+            split.options.push_back(arg);
+        else
+            split.operands.push_back(arg);
+    }
+    return split;
+}
+
+const char* commandHelp(std::string_view command) {
+    for (const CommandHelp& help : kCommandHelp)
+        if (help.command == command)
+            return help.text;
+    return nullptr;
+}
+
+// Runs a known command over its arguments, which hold no --help.
+int runCommand(std::string_view command, const CommandArguments& arguments) {
+    const bool takesUtf8 = command == "get" || command == "keys";
+    for (const std::string_view option : arguments.options)
+        if (option != "--utf8" || !takesUtf8)
+            return badArguments("unknown option " + std::string(option) + " for " + std::string(command));
+    const std::vector<std::string_view>& a = arguments.operands;
+    const bool utf8 = arguments.has("--utf8");
+    const auto wrongCount = [&] { return badArguments("wrong number of arguments for " + std::string(command)); };
+    if (command == "check")
+        return a.size() == 1 ? checkCommand(std::string(a[0])) : wrongCount();
+    if (command == "get")
+        return a.size() == 3 ? getCommand(std::string(a[0]), a[1], a[2], utf8) : wrongCount();
+    if (command == "keys")
+        return a.size() == 2 ? keysCommand(std::string(a[0]), a[1], utf8) : wrongCount();
+    if (command == "words") {
+        if (a.size() == 1)
+            return wordsCommand(std::string(a[0]), std::nullopt);
+        return a.size() == 2 ? wordsCommand(std::string(a[0]), a[1]) : wrongCount();
+    }
+    if (command == "copy")
+        return a.empty() ? copyCommand() : wrongCount();
+    return badArguments("unknown command " + std::string(command));
+}
+
 int run(const std::vector<std::string_view>& args) {
     if (args.empty())
         return badArguments("no command given");
     const std::string_view command = args[0];
-    const std::size_t rest = args.size() - 1;
     if (command == "-h" || command == "--help" || command == "help") {
         std::fputs(kUsage, stdout);
         return kOk;
     }
-    const auto wrongCount = [&] { return badArguments("wrong number of arguments for " + std::string(command)); };
-    if (command == "check")
-        return rest == 1 ? checkCommand(std::string(args[1])) : wrongCount();
-    if (command == "get")
-        return rest == 3 ? getCommand(std::string(args[1]), args[2], args[3]) : wrongCount();
-    if (command == "keys")
-        return rest == 2 ? keysCommand(std::string(args[1]), args[2]) : wrongCount();
-    if (command == "words") {
-        if (rest == 1)
-            return wordsCommand(std::string(args[1]), std::nullopt);
-        return rest == 2 ? wordsCommand(std::string(args[1]), args[2]) : wrongCount();
+    if (command == "--version") {
+        std::printf("syrokot-words %s\n", kVersion);
+        return kOk;
     }
-    return badArguments("unknown command " + std::string(command));
+    const char* help = commandHelp(command);
+    if (!help)
+        return badArguments("unknown command " + std::string(command));
+    const CommandArguments arguments = splitArguments({args.begin() + 1, args.end()});
+    if (arguments.has("--help") || arguments.has("-h")) {
+        std::fputs(help, stdout);
+        return kOk;
+    }
+    return runCommand(command, arguments);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -687,6 +689,31 @@ private slots:
         }));
         QDesktopServices::unsetUrlHandler(address.scheme());
         QCOMPARE(catcher.urls.size(), 1);
+    }
+
+    // Installed, the page lies with the docs rather than beside the program: the link opens it there.
+    void theOwnPageIsFoundWithTheInstalledDocs() {
+        if (kHomePageUrl[0] != '\0')
+            QSKIP("this build's link opens an address of its own");
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        const QString page = QDir::cleanPath(programFolder + '/' + kHomePageFromProgram + "/syrokot.html");
+        const QString createdFrom = QDir::cleanPath(programFolder + "/../share");
+        QVERIFY2(!QFileInfo::exists(createdFrom), qPrintable(createdFrom));  // the test's own, removed after it
+        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        std::optional<core::GameSettings> edited;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const bool shown = open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
+            QTest::mouseClick(d.homePageLink, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            closeBox(d);
+        });
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDir(createdFrom).removeRecursively();
+        QVERIFY(shown);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
     }
 
     void tabMovesThroughTheSettingsInOrder() {

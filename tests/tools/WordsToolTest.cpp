@@ -11,8 +11,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/IniFile.h"
@@ -36,21 +39,41 @@ std::string readAll(const std::string& path) {
     return text.str();
 }
 
-// Runs the tool with these arguments and collects its exit status and both outputs.
-Result runTool(const std::vector<std::string>& args) {
+// The environment of this process without the player's data folder: HOME and XDG_DATA_HOME
+// only as given ("NAME=value").
+std::vector<std::string> environmentWith(const std::vector<std::string>& playerVariables) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable = *entry;
+        if (!variable.starts_with("HOME=") && !variable.starts_with("XDG_DATA_HOME="))
+            environment.emplace_back(variable);
+    }
+    environment.insert(environment.end(), playerVariables.begin(), playerVariables.end());
+    return environment;
+}
+
+// Runs the program with these arguments (and, when given, this environment) and collects its
+// exit status and both outputs.
+Result runProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::optional<std::vector<std::string>>& environment = std::nullopt) {
     const TempDir dir;
     const std::string outPath = dir.path("out"), errPath = dir.path("err");
-    std::vector<char*> argv{const_cast<char*>(SYROKOT_WORDS_PATH)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    const std::vector<std::string> variables = environment.value_or(std::vector<std::string>{});
+    std::vector<char*> envp;
+    for (const std::string& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
         dup2(err, 2);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), environment ? envp.data() : environ);
         _exit(127);
     }
     Result result;
@@ -61,6 +84,8 @@ Result runTool(const std::vector<std::string>& args) {
     result.err = readAll(errPath);
     return result;
 }
+
+Result runTool(const std::vector<std::string>& args) { return runProgram(SYROKOT_WORDS_PATH, args); }
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -316,6 +341,27 @@ TEST(WordsToolGet, PrintsTheValueAsTheGameReadsIt) {
     }
 }
 
+TEST(WordsToolGet, PrintsUtf8WhenAsked) {
+    const TempDir dir;
+    const std::string path = dir.write("list.ini", cp1251("[Звери]\nЁж = \" ЁЖИК \" \nкот=КОТ\n"));
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"get", "--utf8", path, "звери", "ёЖ"}, " ЁЖИК \n"},
+        {{"get", path, "звери", "ёЖ", "--utf8"}, " ЁЖИК \n"},
+        {{"keys", "--utf8", path, "Звери"}, "Ёж\nкот\n"},
+        {{"get", "--utf8", path, "звери", "нет"}, "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Result r = runTool(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 TEST(WordsToolWords, PrintsTheWordsInUtf8) {
     const TempDir dir;
     const std::string path =
@@ -342,6 +388,11 @@ TEST(WordsToolArguments, BadArgumentsAreExplainedOnStderr) {
         {{"get", path, "\xCA\xCE\xD2", "1"}, "SECTION is not valid UTF-8"},
         {{"get", path, "1", "\xE6\x97\xA5"}, "KEY holds a character that Windows-1251 does not have"},
         {{"keys", dir.path("missing"), "1"}, "cannot read"},
+        {{"get", "--frob", path, "1", "1"}, "unknown option --frob for get"},
+        {{"check", "--utf8", path}, "unknown option --utf8 for check"},
+        {{"words", "--utf8", path}, "unknown option --utf8 for words"},
+        {{"copy", path}, "wrong number of arguments for copy"},
+        {{"check", "--", "--help"}, "cannot read --help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -350,9 +401,129 @@ TEST(WordsToolArguments, BadArgumentsAreExplainedOnStderr) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    const Result help = runTool({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: syrokot-words check FILE\n"));
+}
+
+TEST(WordsToolArguments, EveryCommandAnswersHelpAndTheToolItsVersion) {
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{"--help"}, "usage: syrokot-words check FILE"},
+        {{"check", "--help"}, "usage: syrokot-words check FILE"},
+        {{"check", "missing.ini", "-h"}, "usage: syrokot-words check FILE"},
+        {{"get", "--utf8", "--help"}, "usage: syrokot-words get [--utf8] FILE SECTION KEY"},
+        {{"keys", "--help"}, "usage: syrokot-words keys [--utf8] FILE SECTION"},
+        {{"words", "--help"}, "usage: syrokot-words words FILE [SECTION]"},
+        {{"copy", "--help"}, "usage: syrokot-words copy"},
+        {{"--version"}, "syrokot-words " SYROKOT_VERSION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Result r = runTool(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(splitLines(r.out).at(0), c.firstLine);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// The tool installed under a prefix of its own, with or without a shipped list and a list beside it.
+struct InstalledTool {
+    TempDir dir;
+    std::string tool = dir.path("prefix/games/syrokot-words");
+    std::string shipped = dir.path("prefix/share/syrokot/vocabulary.ini");
+    std::string beside = dir.path("prefix/games/vocabulary.ini");
+
+    explicit InstalledTool(bool withShipped = true) {
+        std::filesystem::create_directories(dir.path("prefix/games"));
+        std::filesystem::copy_file(SYROKOT_WORDS_PATH, tool);
+        if (withShipped) {
+            std::filesystem::create_directories(dir.path("prefix/share/syrokot"));
+            dir.write("prefix/share/syrokot/vocabulary.ini", cp1251("[Главное]\nИгра -Сырокот-=\n"));
+        }
+    }
+    Result copy(const std::vector<std::string>& playerVariables) const {
+        return runProgram(tool, {"copy"}, environmentWith(playerVariables));
+    }
+};
+
+TEST(WordsToolCopy, PutsTheShippedListInThePlayersPlaceAndSaysWhere) {
+    const InstalledTool installed;
+    const std::string data = installed.dir.path("data/deeper");
+    const std::string own = data + "/syrokot/vocabulary.ini";
+    const Result r = installed.copy({"XDG_DATA_HOME=" + data, "HOME=" + installed.dir.path("home")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "copied " + installed.shipped + " to " + own + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readAll(own), readAll(installed.shipped));
+    // The folders it had to make are the player's alone.
+    for (const std::string& folder : {installed.dir.path("data"), data, data + "/syrokot"})
+        EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all) << folder;
+
+    // Without XDG_DATA_HOME the place is under HOME.
+    const Result underHome = installed.copy({"HOME=" + installed.dir.path("home")});
+    EXPECT_EQ(underHome.status, 0) << underHome.err;
+    EXPECT_EQ(readAll(installed.dir.path("home/.local/share/syrokot/vocabulary.ini")), readAll(installed.shipped));
+}
+
+TEST(WordsToolCopy, NeverReplacesWhatIsInThePlayersPlace) {
+    const InstalledTool installed;
+    const std::string data = installed.dir.path("data");
+    std::filesystem::create_directories(data + "/syrokot");
+    const std::string own = installed.dir.write("data/syrokot/vocabulary.ini", "my own words");
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"a list", [] {}},
+        {"a link to nowhere, which must not be followed",
+         [&] {
+             std::filesystem::remove(own);
+             std::filesystem::create_symlink(installed.dir.path("elsewhere"), own);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const Result r = installed.copy({"XDG_DATA_HOME=" + data});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "syrokot-words: " + own + " already exists; it is left as it is\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(installed.dir.path("elsewhere")));
+}
+
+TEST(WordsToolCopy, TakesTheListBesideItWithoutAnInstalledOne) {
+    const InstalledTool installed(false);
+    const std::string data = installed.dir.path("data");
+    const Result none = installed.copy({"XDG_DATA_HOME=" + data});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "syrokot-words: no word list to copy in " + installed.shipped + ", " + installed.beside + "\n");
+    EXPECT_FALSE(std::filesystem::exists(data));
+
+    installed.dir.write("prefix/games/vocabulary.ini", "[1]\n1=" + cp1251("КОТ") + "\n");
+    const Result r = installed.copy({"XDG_DATA_HOME=" + data});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "copied " + installed.beside + " to " + data + "/syrokot/vocabulary.ini\n");
+}
+
+TEST(WordsToolCopy, ExplainsWhereThereIsNoPlaceForTheList) {
+    const InstalledTool installed;
+    const std::string file = installed.dir.write("a-file", "");
+    const struct {
+        std::vector<std::string> variables;
+        std::string message;
+    } cases[] = {
+        {{}, "neither XDG_DATA_HOME nor HOME names an absolute folder"},
+        {{"XDG_DATA_HOME=data", "HOME=home"}, "neither XDG_DATA_HOME nor HOME names an absolute folder"},
+        {{"XDG_DATA_HOME=" + file}, "cannot create " + file + "/syrokot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Result r = installed.copy(c.variables);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("syrokot-words: " + c.message)) << r.err;
+    }
 }
 
 }  // namespace

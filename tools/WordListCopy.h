@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A copy of the word list the game ships with, put in the player's own place so that it can be
+// edited there: the game reads it before the shipped one.
+
+#include <string>
+#include <string_view>
+
+#include "core/FilePlaces.h"
+
+namespace tools {
+
+struct CopyOutcome {
+    enum class Status { Copied, AlreadyThere, NoShippedList, NoPlayerFolder, Failed };
+    Status status = Status::Failed;
+    std::string from;  // the shipped list, when one was found
+    std::string to;    // the player's list, when there is a place for it
+    std::string why;   // what went wrong, for Failed
+};
+
+// Copies the first of the shipped word list's places into the player's own place, creating its
+// folders (readable by the player alone, as the XDG rules ask); never replaces a file that is
+// there already, not even one made while copying.
+CopyOutcome copyShippedWordList(const core::LookupEnvironment& environment, std::string_view dataFromProgram);
+
+}  // namespace tools
