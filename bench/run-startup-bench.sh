@@ -48,8 +48,11 @@ measure() {
     PEAK_KB=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "$PEAK_KB" ] || fail "could not read the peak memory of $name"
     kill "$pid" 2>/dev/null || fail "$name ended by itself"
-    # Not a child of this shell: wait for it to be gone before the next run starts.
-    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+    # Not a child of this shell: wait for it to be gone (or a zombie, which holds nothing) before
+    # the next run starts.
+    while kill -0 "$pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
+        sleep 0.05
+    done
     E2E_PIDS=("${BASE_PIDS[@]}")
 }
 
