@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 namespace art {
 namespace {
@@ -80,8 +81,12 @@ QImage decodePicture(std::string_view name, qreal devicePixelRatio) {
     return decode(qString(name), renderingScale(devicePixelRatio));
 }
 
-Pictures::Rendering& Pictures::rendering(qreal devicePixelRatio) {
+const Pictures::Rendering& Pictures::rendering(qreal devicePixelRatio) const {
     return renderings_.at(renderingScale(devicePixelRatio) == 1 ? 0 : 1);
+}
+
+Pictures::Rendering& Pictures::rendering(qreal devicePixelRatio) {
+    return const_cast<Rendering&>(std::as_const(*this).rendering(devicePixelRatio));
 }
 
 const QImage& Pictures::picture(std::string_view name, qreal devicePixelRatio) {
@@ -112,6 +117,11 @@ const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
     if (!slot)
         slot = keyOut(decodeFrame(sheet, n, renderingScale(devicePixelRatio)));
     return *slot;
+}
+
+bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
+    const std::vector<std::optional<QImage>>& sheetSlots = rendering(devicePixelRatio).keyed.at(indexOf(sheet));
+    return n >= 0 && static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)];
 }
 
 QImage keyOut(QImage frame) {

@@ -57,6 +57,8 @@ public:
     const QImage& frame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
     // The same frame ready to draw, made by keyOut once and kept.
     const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
+    // Whether that frame is ready already, so that drawing it decodes nothing.
+    bool hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0) const;
 
 private:
     // Frames by sheet, each decoded at its first request.
@@ -69,6 +71,7 @@ private:
     };
 
     Rendering& rendering(qreal devicePixelRatio);
+    const Rendering& rendering(qreal devicePixelRatio) const;
     static std::optional<QImage>& frameSlot(FrameTable& table, Sheet sheet, int n);
 
     std::array<Rendering, 2> renderings_;  // the game's own size, and twice that

@@ -88,15 +88,21 @@ HutShape hutShape(qreal ratio) {
             hutBackground(art::renderingScale(ratio) == 1 ? hut : art::decodePicture("IZBA", ratio))};
 }
 
-// The frame each figure is made with, decoded ahead. A frame that fails is left for its figure,
-// which reports it.
-void prepareFirstFrames(art::Pictures& pictures, qreal ratio) {
-    for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese}) {
-        try {
-            pictures.keyedFrame(sheet, 0, ratio);
-        } catch (const std::exception&) {
-        }
+constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
+
+// Frames decoded ahead, so that no step of an animation decodes one. A frame that fails is left
+// for its figure, which reports it when it comes to show it.
+void prepareFrame(art::Pictures& pictures, art::Sheet sheet, int n, qreal ratio) {
+    try {
+        pictures.keyedFrame(sheet, n, ratio);
+    } catch (const std::exception&) {
     }
+}
+
+// The frame each figure is made with.
+void prepareFirstFrames(art::Pictures& pictures, qreal ratio) {
+    for (art::Sheet sheet : kSheets)
+        prepareFrame(pictures, sheet, 0, ratio);
 }
 
 }  // namespace
@@ -129,6 +135,8 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     windowHandle()->setMask(shape.outline);
     background_ = QPixmap::fromImage(std::move(shape.background));
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
+    // The first frame needs only the figures' first frames; the others follow it.
+    connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
 
     buildFigures();
     keyboard_->raise();  // the keyboard is drawn over any figure that reaches into it
@@ -360,9 +368,16 @@ void MainWindow::playCatReaction() {
 
 std::array<Sprite*, 3> MainWindow::figures() const { return {cat_, mouse_, cheese_}; }
 
+void MainWindow::prepareFigureFrames() {
+    for (art::Sheet sheet : kSheets)
+        for (int n = 0; n < art::frameCount(sheet); ++n)
+            prepareFrame(pictures_, sheet, n, devicePixelRatioF());
+}
+
 void MainWindow::followScreen() {
     // Another screen may want the other rendering of every picture.
     background_ = QPixmap::fromImage(hutBackground(art::decodePicture("IZBA", devicePixelRatioF())));
+    prepareFigureFrames();
     for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
     update();

@@ -44,6 +44,7 @@ public:
 
     const core::Game& game() const { return game_; }
     const core::GameSettings& settings() const { return settings_; }
+    const art::Pictures& pictures() const { return pictures_; }
     void setSettings(const core::GameSettings& settings) { settings_ = settings; }
 
     // Replaces the real sleeps of the animations (tests record them instead).
@@ -69,6 +70,7 @@ private:
     void buildFigures();
     // The cat, the mouse and the cheese, in their stacking order.
     std::array<Sprite*, 3> figures() const;
+    void prepareFigureFrames();
     void followScreen();
 
     void guessLetter(LetterButton* key);

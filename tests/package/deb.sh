@@ -26,24 +26,24 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-libe
     field Depends | tr ',' '\n' | grep -q "^ *$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
 
-dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -x "$deb" "$work/unpacked"
 for file in usr/games/syrokot usr/games/syrokot-words usr/share/syrokot/vocabulary.ini \
     usr/share/doc/syrokot/copyright usr/share/doc/syrokot/changelog.gz usr/share/doc/syrokot/syrokot.html \
     usr/share/lintian/overrides/syrokot usr/share/man/man6/syrokot.6.gz usr/share/man/man1/syrokot-words.1.gz \
     usr/share/applications/io.github.syrokot.Syrokot.desktop usr/share/metainfo/io.github.syrokot.Syrokot.metainfo.xml; do
-    [ -f "$work/root/$file" ] || fail "the package lacks /$file"
+    [ -f "$work/unpacked/$file" ] || fail "the package lacks /$file"
 done
-[ ! -e "$work/root/usr/bin" ] && [ ! -e "$work/root/usr/lib" ] || fail "the package has /usr/bin or /usr/lib"
-gzip -dc "$work/root/usr/share/doc/syrokot/changelog.gz" | head -n 1 | grep -q "^syrokot ($SYROKOT_VERSION) " ||
+[ ! -e "$work/unpacked/usr/bin" ] && [ ! -e "$work/unpacked/usr/lib" ] || fail "the package has /usr/bin or /usr/lib"
+gzip -dc "$work/unpacked/usr/share/doc/syrokot/changelog.gz" | head -n 1 | grep -q "^syrokot ($SYROKOT_VERSION) " ||
     fail "the changelog's newest entry is not $SYROKOT_VERSION"
 
 # Unpacked anywhere, the programs find the shipped list from /usr/games.
-out=$("$work/root/usr/games/syrokot-words" --version) && [ "$out" = "syrokot-words $SYROKOT_VERSION" ] ||
+out=$("$work/unpacked/usr/games/syrokot-words" --version) && [ "$out" = "syrokot-words $SYROKOT_VERSION" ] ||
     fail "syrokot-words --version printed '$out'"
-env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/syrokot" --help | grep -qxF "  $work/root/usr/share/syrokot/vocabulary.ini" ||
+env -u DISPLAY -u WAYLAND_DISPLAY "$work/unpacked/usr/games/syrokot" --help | grep -qxF "  $work/unpacked/usr/share/syrokot/vocabulary.ini" ||
     fail "the unpacked game does not look for the shipped list in its usr/share/syrokot"
-out=$(XDG_DATA_HOME=$work/data "$work/root/usr/games/syrokot-words" copy) || fail "copy from the unpacked package failed"
-cmp -s "$work/root/usr/share/syrokot/vocabulary.ini" "$work/data/syrokot/vocabulary.ini" ||
+out=$(XDG_DATA_HOME=$work/data "$work/unpacked/usr/games/syrokot-words" copy) || fail "copy from the unpacked package failed"
+cmp -s "$work/unpacked/usr/share/syrokot/vocabulary.ini" "$work/data/syrokot/vocabulary.ini" ||
     fail "copy from the unpacked package did not copy the shipped list: $out"
 
 if ! command -v lintian >/dev/null; then

@@ -468,6 +468,22 @@ private slots:
                  cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
     }
 
+    void everyFrameIsReadyOnceTheFirstFrameIsPainted() {
+        // The first frame needs each figure's first frame only; then the others are decoded, so
+        // that no step of a run or of the cat's waking decodes a picture.
+        WindowFixture game("КОТ");
+        MainWindow& window = *game.window;
+        QSignalSpy painted(&window, &MainWindow::firstFramePainted);
+        window.show();
+        QVERIFY(painted.wait());
+        for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese})
+            for (int n = 0; n < art::frameCount(sheet); ++n)
+                QVERIFY2(window.pictures().hasKeyedFrame(sheet, n, window.devicePixelRatioF()),
+                         qPrintable(QStringLiteral("sheet %1 frame %2").arg(int(sheet)).arg(n)));
+        QVERIFY(!window.pictures().hasKeyedFrame(art::Sheet::Cat, 5));
+        QCOMPARE(painted.count(), 1);
+    }
+
     void figuresStackCatMouseCheeseUnderTheKeyboard() {
         WindowFixture game("КОТ");
         MainWindow& window = *game.window;
