@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and prints, when a window of that
-// program's process becomes viewable, "<milliseconds since the start> <process id>", then
-// leaves the program running. Exits 1 when the program ends first, or when the window that shows
-// has another size (a message box instead of the window to be timed).
+// syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and waits for a window of that
+// program's process to become viewable and then for the first picture drawn into it. Prints
+// "<milliseconds to viewable> <process id> <milliseconds to the first frame>", counted from the
+// start, and leaves the program running. Exits 1 when the program ends first, when the window that
+// shows has another size (a message box instead of the window to be timed), or when nothing is
+// drawn into it within 10 s.
 //
-// It waits for the X server's map notifications instead of polling: a poll started every few
+// It waits for the X server's notifications instead of polling: a poll started every few
 // milliseconds is a process of its own, and on a small machine it would take the processor from
-// the very start-up it times.
+// the very start-up it times. The first frame is the X server's first damage report for the
+// window: a window is watched for damage from its creation, so that no early frame is missed.
+// Qt's windows have no background of the server's own, so the server draws nothing into them
+// itself.
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -73,6 +79,12 @@ std::optional<xcb_window_t> viewableWindowOf(xcb_connection_t* x, xcb_window_t w
     return std::nullopt;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 bool processEnded(pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) == pid;
@@ -92,13 +104,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "syrokot-show-timer: no X display\n");
         return 2;
     }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "syrokot-show-timer: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(
+        x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
     const xcb_atom_t pidAtom = atom(x, "_NET_WM_PID");
     xcb_flush(x);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const int fd = xcb_get_file_descriptor(x);
     fcntl(fd, F_SETFD, FD_CLOEXEC);  // the program makes its own connection
     const pid_t pid = fork();
@@ -108,27 +127,51 @@ int main(int argc, char** argv) {
         std::_Exit(127);
     }
 
-    // Every top-level map shows up on the root: the program's own window without a window
-    // manager, its frame with one. The wait for events is bounded so that an ended program is seen.
+    // Every top-level window is created and mapped on the root: its map shows up there, the
+    // program's own window without a window manager, its frame with one. The first damage of
+    // each window is kept until its window turns out to be the one timed. The wait for events is
+    // bounded so that an ended program is seen.
+    std::optional<double> shownMs;
+    xcb_window_t shown = XCB_NONE;
+    std::vector<std::pair<xcb_window_t, double>> firstDamage;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-            const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
-            std::free(event);
-            if (!mapped)
-                continue;
-            if (auto shown = viewableWindowOf(x, window, pid, pidAtom, 2)) {
-                const auto elapsed =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-                const auto geometry = reply(xcb_get_geometry_reply(x, xcb_get_geometry(x, *shown), nullptr));
-                if (!geometry || geometry->width != width || geometry->height != height) {
-                    std::fprintf(stderr, "syrokot-show-timer: a %dx%d window showed instead of %dx%d\n",
-                                 geometry ? geometry->width : 0, geometry ? geometry->height : 0, width, height);
-                    kill(pid, SIGTERM);
-                    return 1;
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const xcb_window_t created = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
+                xcb_damage_create(x, xcb_generate_id(x), created, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x);
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+                const xcb_window_t drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+                firstDamage.emplace_back(drawn, millisecondsSince(start));
+            } else if (type == XCB_MAP_NOTIFY && !shownMs) {
+                const xcb_window_t mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+                if (auto found = viewableWindowOf(x, mapped, pid, pidAtom, 2)) {
+                    shownMs = millisecondsSince(start);
+                    shown = *found;
+                    const auto geometry = reply(xcb_get_geometry_reply(x, xcb_get_geometry(x, shown), nullptr));
+                    if (!geometry || geometry->width != width || geometry->height != height) {
+                        std::fprintf(stderr, "syrokot-show-timer: a %dx%d window showed instead of %dx%d\n",
+                                     geometry ? geometry->width : 0, geometry ? geometry->height : 0, width,
+                                     height);
+                        kill(pid, SIGTERM);
+                        return 1;
+                    }
                 }
-                std::printf("%.1f %d\n", elapsed.count(), static_cast<int>(pid));
-                return 0;
+            }
+            std::free(event);
+        }
+        if (shownMs) {
+            for (const auto& [window, ms] : firstDamage) {
+                if (window == shown) {
+                    std::printf("%.1f %d %.1f\n", *shownMs, static_cast<int>(pid), ms);
+                    return 0;
+                }
+            }
+            if (millisecondsSince(start) > 10000) {
+                std::fprintf(stderr, "syrokot-show-timer: nothing was drawn into the window of %s\n", argv[3]);
+                kill(pid, SIGTERM);
+                return 1;
             }
         }
         if (xcb_connection_has_error(x) || processEnded(pid)) {
