@@ -1,19 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and waits for a window of that
-// program's process to become viewable and then for the first picture drawn into it. Prints
+// syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and waits for its top-level window of
+// WIDTH x HEIGHT to become viewable and then for the first picture drawn into it. Prints
 // "<milliseconds to viewable> <process id> <milliseconds to the first frame>", counted from the
-// start, and leaves the program running. Exits 1 when the program ends first, when the window that
-// shows has another size (a message box instead of the window to be timed), or when nothing is
-// drawn into it within 10 s.
+// start, and leaves the program running. Exits 1 when the program ends first, or when no such
+// window of its process shows and is drawn into within 10 s (a message box instead of the window
+// to be timed).
 //
 // It waits for the X server's notifications instead of polling: a poll started every few
 // milliseconds is a process of its own, and on a small machine it would take the processor from
-// the very start-up it times. The first frame is the X server's first damage report for the
-// window: a window is watched for damage from its creation, so that no early frame is missed.
-// Qt's windows have no background of the server's own, so the server draws nothing into them
-// itself.
+// the very start-up it times. Each notification is timed as it comes in, and nothing on the way
+// asks the server and waits: a program that draws the moment its window maps keeps the server
+// busy, and a question queued behind its drawing would time the drawing instead of the map.
+//
+// The window is told by its size when it is created; with a window manager it shows when the
+// manager's frame, into which it is moved, is mapped. The first frame is the server's first
+// damage report for the window, watched from the window's creation so that no early frame is
+// missed. Qt's windows have no background of the server's own, so the server draws nothing into
+// them itself.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -27,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,27 +62,14 @@ std::optional<pid_t> pidOf(xcb_connection_t* x, xcb_window_t window, xcb_atom_t 
     return static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(r.get())));
 }
 
-bool isViewable(xcb_connection_t* x, xcb_window_t window) {
-    const auto r = reply(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr));
-    return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
-// The window of process pid at or below window (a window manager's frame holds the program's
-// window one or two levels down), if it is viewable.
-std::optional<xcb_window_t> viewableWindowOf(xcb_connection_t* x, xcb_window_t window, pid_t pid, xcb_atom_t pidAtom,
-                                             int depth) {
-    if (pidOf(x, window, pidAtom) == pid && isViewable(x, window))
-        return window;
-    if (depth == 0)
-        return std::nullopt;
-    const auto tree = reply(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
-    if (!tree)
-        return std::nullopt;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-        if (auto found = viewableWindowOf(x, children[i], pid, pidAtom, depth - 1))
-            return found;
-    return std::nullopt;
+// The top-level window (a child of the root) that holds window.
+xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window, xcb_window_t root) {
+    for (;;) {
+        const auto tree = reply(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
+        if (!tree || tree->parent == root || tree->parent == XCB_NONE)
+            return window;
+        window = tree->parent;
+    }
 }
 
 using Clock = std::chrono::steady_clock;
@@ -127,52 +120,48 @@ int main(int argc, char** argv) {
         std::_Exit(127);
     }
 
-    // Every top-level window is created and mapped on the root: its map shows up there, the
-    // program's own window without a window manager, its frame with one. The first damage of
-    // each window is kept until its window turns out to be the one timed. The wait for events is
-    // bounded so that an ended program is seen.
-    std::optional<double> shownMs;
-    xcb_window_t shown = XCB_NONE;
-    std::vector<std::pair<xcb_window_t, double>> firstDamage;
+    // Every top-level window is created, moved into a frame and mapped on the root, where all
+    // three show up. The wait for events is bounded so that an ended program is seen.
+    std::vector<xcb_window_t> candidates;  // created at the size timed
+    std::map<xcb_window_t, xcb_window_t> frameOf;
+    std::map<xcb_window_t, double> mappedAt;
+    std::map<xcb_window_t, double> firstDamageAt;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const double now = millisecondsSince(start);
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
-                const xcb_window_t created = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
-                xcb_damage_create(x, xcb_generate_id(x), created, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(x);
-            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
-                const xcb_window_t drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
-                firstDamage.emplace_back(drawn, millisecondsSince(start));
-            } else if (type == XCB_MAP_NOTIFY && !shownMs) {
-                const xcb_window_t mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-                if (auto found = viewableWindowOf(x, mapped, pid, pidAtom, 2)) {
-                    shownMs = millisecondsSince(start);
-                    shown = *found;
-                    const auto geometry = reply(xcb_get_geometry_reply(x, xcb_get_geometry(x, shown), nullptr));
-                    if (!geometry || geometry->width != width || geometry->height != height) {
-                        std::fprintf(stderr, "syrokot-show-timer: a %dx%d window showed instead of %dx%d\n",
-                                     geometry ? geometry->width : 0, geometry ? geometry->height : 0, width,
-                                     height);
-                        kill(pid, SIGTERM);
-                        return 1;
-                    }
+                if (created->width == width && created->height == height && !created->override_redirect) {
+                    candidates.push_back(created->window);
+                    frameOf[created->window] = created->window;
                 }
+            } else if (type == XCB_REPARENT_NOTIFY) {
+                const auto* moved = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
+                if (frameOf.count(moved->window))
+                    frameOf[moved->window] = moved->parent == root ? moved->window : topLevelOf(x, moved->parent, root);
+            } else if (type == XCB_MAP_NOTIFY) {
+                mappedAt.try_emplace(reinterpret_cast<xcb_map_notify_event_t*>(event)->window, now);
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+                firstDamageAt.try_emplace(reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable, now);
             }
             std::free(event);
         }
-        if (shownMs) {
-            for (const auto& [window, ms] : firstDamage) {
-                if (window == shown) {
-                    std::printf("%.1f %d %.1f\n", *shownMs, static_cast<int>(pid), ms);
-                    return 0;
-                }
+        for (xcb_window_t window : candidates) {
+            const auto shown = mappedAt.find(frameOf[window]);
+            const auto drawn = firstDamageAt.find(window);
+            if (shown != mappedAt.end() && drawn != firstDamageAt.end() && pidOf(x, window, pidAtom) == pid) {
+                std::printf("%.1f %d %.1f\n", shown->second, static_cast<int>(pid), drawn->second);
+                return 0;
             }
-            if (millisecondsSince(start) > 10000) {
-                std::fprintf(stderr, "syrokot-show-timer: nothing was drawn into the window of %s\n", argv[3]);
-                kill(pid, SIGTERM);
-                return 1;
-            }
+        }
+        if (millisecondsSince(start) > 10000) {
+            std::fprintf(stderr, "syrokot-show-timer: no %dx%d window of %s showed and was drawn into\n", width, height,
+                         argv[3]);
+            kill(pid, SIGTERM);
+            return 1;
         }
         if (xcb_connection_has_error(x) || processEnded(pid)) {
             std::fprintf(stderr, "syrokot-show-timer: %s ended before its window showed\n", argv[3]);
