@@ -29,8 +29,7 @@ void reportError(const char* what) { showExceptionBox(QString::fromLocal8Bit(wha
 
 int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocabularyPath,
             const BoxObserver& boxObserver) {
-    // The font database fills on the second core while the window is built.
-    std::future<QString> bookman = art::beginFontSubstitutions();
+    art::installWindowFontSubstitutions();
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(std::move(random), vocabularyPath);
@@ -64,8 +63,8 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
     }
     // What the first frame does not need follows it: the settings dialog's font, the icon for
     // the taskbar.
-    QObject::connect(window.get(), &MainWindow::firstFramePainted, [&bookman] {
-        art::finishFontSubstitutions(bookman);
+    QObject::connect(window.get(), &MainWindow::firstFramePainted, [] {
+        art::installDialogFontSubstitution();
         QApplication::setWindowIcon(art::appIcon());
     });
     window->show();

@@ -6,14 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <future>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
 #include "app/GameStart.h"
 #include "app/Installation.h"
-#include "art/Fonts.h"
 #include "core/ProgramEnvironment.h"
 #include "core/Vocabulary.h"
 
@@ -46,12 +44,9 @@ int main(int argc, char** argv) {
         return 0;
     // Beyond those questions the game reads no command line: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
-    // The font configuration is read on the second core while the display is connected.
-    std::future<void> fontConfiguration = std::async(std::launch::async, art::loadFontConfiguration);
     const QtMessageHandler normalMessage = qInstallMessageHandler(startupMessage);
     GameApplication application(qtArgc, argv);
     qInstallMessageHandler(normalMessage);
-    fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("syrokot"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The desktop entry's name, so that a taskbar shows the game's windows under its entry.

@@ -3,11 +3,9 @@
 
 #include "art/Fonts.h"
 
-#include <fontconfig/fontconfig.h>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
-#include <future>
 
 namespace art {
 
@@ -30,24 +28,18 @@ QString installedBookman() {
 
 }  // namespace
 
-void loadFontConfiguration() { FcInit(); }
-
-std::future<QString> beginFontSubstitutions() {
+void installWindowFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    // The database is filled under Qt's own lock, so the other thread's first text waits for it
-    // instead of filling it a second time.
-    return std::async(std::launch::async, installedBookman);
 }
 
-void finishFontSubstitutions(std::future<QString>& bookman) {
-    if (bookman.valid())
-        QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), bookman.get());
+void installDialogFontSubstitution() {
+    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), installedBookman());
 }
 
 void installFontSubstitutions() {
-    std::future<QString> bookman = beginFontSubstitutions();
-    finishFontSubstitutions(bookman);
+    installWindowFontSubstitutions();
+    installDialogFontSubstitution();
 }
 
 }  // namespace art

@@ -12,7 +12,7 @@ set -euo pipefail
 # dpkg-shlibdeps for the .deb's dependencies).
 packages=(
   build-essential cmake clang-format reuse
-  qt6-base-dev libxcb1-dev libxcb-damage0-dev libfontconfig-dev
+  qt6-base-dev libxcb1-dev libxcb-damage0-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland
   clang libclang-rt-14-dev

@@ -7,18 +7,22 @@
 
 #include "window/TextLayout.h"
 
-WordLabel::WordLabel(QWidget* parent) : QWidget(parent) { text_.setTextFormat(Qt::PlainText); }
+WordLabel::WordLabel(QWidget* parent) : QWidget(parent) {}
 
 void WordLabel::setText(const QString& text) {
-    if (text == text_.text())
+    if (text == text_)
         return;
-    text_ = plainTextLayout(text, font());
+    text_ = text;
     update();
 }
 
 void WordLabel::paintEvent(QPaintEvent*) {
+    // Laid out here rather than when the text is set: the first word is set before the window
+    // shows, and loading its font need not hold the window back.
+    if (layout_.text() != text_)
+        layout_ = plainTextLayout(text_, font());
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(centredIn(rect(), text_.size()), text_);
+    painter.drawStaticText(centredIn(rect(), layout_.size()), layout_);
 }

@@ -14,11 +14,12 @@ class WordLabel final : public QWidget {
 public:
     explicit WordLabel(QWidget* parent);
     void setText(const QString& text);
-    QString text() const { return text_.text(); }
+    QString text() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText text_;
+    QString text_;
+    QStaticText layout_;  // of text_, made when it is painted
 };
