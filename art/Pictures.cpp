@@ -5,9 +5,14 @@
 
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <utility>
+
+#include "art/Outline.h"
+#include "art/ReadyPicture.h"
+#include "core/Layout.h"
 
 namespace art {
 namespace {
@@ -50,6 +55,20 @@ QImage decode(const QString& name, int scale) {
     return image;
 }
 
+// The ready form of a picture at the game's own size, used where it lies in the program; none
+// when it is missing or is not of the size expected, and the picture is then decoded instead.
+std::optional<QImage> readyPicture(const QString& name, QSize size) {
+    const QResource resource(QStringLiteral(":/ready/%1.argb").arg(name));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return std::nullopt;
+    QImage image = readyPictureAt(resource.data(), resource.size());
+    if (image.isNull() || (size.isValid() && image.size() != size))
+        return std::nullopt;
+    return image;
+}
+
+QString frameName(Sheet sheet, int n) { return QStringLiteral("%1-%2").arg(QLatin1String(info(sheet).name)).arg(n); }
+
 void checkFrame(Sheet sheet, int n) {
     if (n < 0 || n >= info(sheet).frames)
         throw std::out_of_range(std::string(info(sheet).name) + " has no frame " + std::to_string(n));
@@ -57,10 +76,9 @@ void checkFrame(Sheet sheet, int n) {
 
 // Frame n of a sheet, stored on its own as "<sheet>-<n>", in true colour.
 QImage decodeFrame(Sheet sheet, int n, int scale) {
-    const SheetInfo& sheetInfo = info(sheet);
-    const QString name = QStringLiteral("%1-%2").arg(QLatin1String(sheetInfo.name)).arg(n);
+    const QString name = frameName(sheet, n);
     QImage frame = decode(name, scale).convertToFormat(QImage::Format_RGB32);
-    if (frame.size() != sheetInfo.size * scale)
+    if (frame.size() != info(sheet).size * scale)
         throw ResourceError(name.toStdString());
     return frame;
 }
@@ -79,6 +97,15 @@ QImage decodePicture(std::string_view name, qreal devicePixelRatio) {
     if (std::find(kPictureNames.begin(), kPictureNames.end(), name) == kPictureNames.end())
         throw ResourceError(name);
     return decode(qString(name), renderingScale(devicePixelRatio));
+}
+
+QImage cutOutHut(qreal devicePixelRatio) {
+    if (renderingScale(devicePixelRatio) == 1) {
+        if (std::optional<QImage> ready = readyPicture(QStringLiteral("IZBA"), QSize()))
+            return *ready;
+    }
+    return cutOut(decodePicture("IZBA", devicePixelRatio), core::layout::kOutlineKeyColour,
+                  core::layout::kOutlineTolerance);
 }
 
 const Pictures::Rendering& Pictures::rendering(qreal devicePixelRatio) const {
@@ -114,32 +141,17 @@ const QImage& Pictures::frame(Sheet sheet, int n, qreal devicePixelRatio) {
 // Keyed straight from its file: a figure's frame as drawn is kept only when it is asked for.
 const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
     std::optional<QImage>& slot = frameSlot(rendering(devicePixelRatio).keyed, sheet, n);
+    const int scale = renderingScale(devicePixelRatio);
+    if (!slot && scale == 1)
+        slot = readyPicture(frameName(sheet, n), frameSize(sheet));
     if (!slot)
-        slot = keyOut(decodeFrame(sheet, n, renderingScale(devicePixelRatio)));
+        slot = keyOut(decodeFrame(sheet, n, scale));
     return *slot;
 }
 
 bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
     const std::vector<std::optional<QImage>>& sheetSlots = rendering(devicePixelRatio).keyed.at(indexOf(sheet));
     return n >= 0 && static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)];
-}
-
-QImage keyOut(QImage frame) {
-    if (frame.isNull())
-        return {};
-    // The frame's bottom-left colour is its transparent colour, wherever it appears. A frame of
-    // its own is converted where it lies, a shared one is copied once.
-    const qreal ratio = frame.devicePixelRatio();
-    QImage keyed = std::move(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    keyed.setDevicePixelRatio(ratio);  // a large frame stays large
-    const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xff000000u;
-    const int width = keyed.width();
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = (row[x] | 0xff000000u) == key ? 0u : (row[x] | 0xff000000u);
-    }
-    return keyed;
 }
 
 QIcon appIcon() {

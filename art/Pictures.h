@@ -32,20 +32,21 @@ enum class Sheet { Mouse, Cheese, Cat };
 int frameCount(Sheet sheet);
 QSize frameSize(Sheet sheet);
 
-// Any frame made ready to draw: its bottom-left colour, and only that exact colour, becomes
-// fully transparent; every other pixel is opaque. An empty image stays empty. The frame's
-// device pixel ratio is kept.
-QImage keyOut(QImage frame);
-
 // The program's icon (48 x 48 and the other desktop sizes).
 QIcon appIcon();
 
 // How many image pixels a rendering has to a logical pixel at this device pixel ratio: 1 or 2.
 int renderingScale(qreal devicePixelRatio);
 
-// A single picture decoded anew and not kept, for one that only serves to make another (the hut
-// becomes the window's outline and background). Throws ResourceError as Pictures::picture does.
+// A single picture decoded anew and not kept, for one that only serves to make another. Throws
+// ResourceError as Pictures::picture does.
 QImage decodePicture(std::string_view name, qreal devicePixelRatio = 1.0);
+
+// The hut cut out of its ground (cutOut with the window's outline colour and tolerance), as the
+// window paints it and takes its outline from. Not kept. At the game's own size it is the ready
+// form compiled in, used where it lies: nothing is decoded or copied. Twice as large it is
+// decoded and cut. Throws ResourceError when the hut is missing.
+QImage cutOutHut(qreal devicePixelRatio = 1.0);
 
 class Pictures {
 public:
@@ -55,7 +56,8 @@ public:
     // logical pixels always frameSize(sheet). Throws std::out_of_range for a frame the sheet
     // does not have.
     const QImage& frame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
-    // The same frame ready to draw, made by keyOut once and kept.
+    // The same frame ready to draw, as keyOut makes it, and kept. At the game's own size it is
+    // the ready form compiled in, used where it lies; twice as large it is keyed once.
     const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
     // Whether that frame is ready already, so that drawing it decodes nothing.
     bool hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0) const;

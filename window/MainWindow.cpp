@@ -12,9 +12,9 @@
 #include <QStringList>
 #include <QWindow>
 #include <exception>
-#include <future>
 #include <optional>
 
+#include "art/Outline.h"
 #include "core/Choreography.h"
 #include "core/Layout.h"
 #include "core/Text.h"
@@ -24,7 +24,6 @@
 #include "window/FlatButton.h"
 #include "window/LetterButton.h"
 #include "window/Mouse.h"
-#include "window/Outline.h"
 #include "window/WordLabel.h"
 
 namespace layout = core::layout;
@@ -78,14 +77,11 @@ struct HutShape {
     QImage background;  // at the screen's density
 };
 
-QImage hutBackground(const QImage& hut) { return cutOut(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance); }
-
-// The hut is decoded only to make these two and is not kept.
+// The outline comes from the hut at the game's own size, which is ready compiled in.
 HutShape hutShape(qreal ratio) {
-    const QImage hut = art::decodePicture("IZBA");
-    QRegion outline = outlineOf(hut, layout::kOutlineKeyColour, layout::kOutlineTolerance);
-    return {std::move(outline),
-            hutBackground(art::renderingScale(ratio) == 1 ? hut : art::decodePicture("IZBA", ratio))};
+    QImage small = art::cutOutHut();
+    QRegion outline = outlineOfCutOut(small);
+    return {std::move(outline), art::renderingScale(ratio) == 1 ? std::move(small) : art::cutOutHut(ratio)};
 }
 
 constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
@@ -120,20 +116,15 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     palette.setColor(QPalette::Window, kBackgroundColour);
     setPalette(palette);
 
-    // Decoding and cutting the pictures takes milliseconds: the second core does it while this
-    // one builds the controls, which leave the pictures alone until it is done.
     create();
     const qreal ratio = devicePixelRatioF();
-    std::future<HutShape> hut = std::async(std::launch::async, [this, ratio] {
-        prepareFirstFrames(pictures_, ratio);
-        return hutShape(ratio);
-    });
+    prepareFirstFrames(pictures_, ratio);
     buildControls();
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
-    HutShape shape = hut.get();
+    HutShape shape = hutShape(ratio);
     windowHandle()->setMask(shape.outline);
-    background_ = QPixmap::fromImage(std::move(shape.background));
+    background_ = std::move(shape.background);
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     // The first frame needs only the figures' first frames; the others follow it.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
@@ -376,7 +367,7 @@ void MainWindow::prepareFigureFrames() {
 
 void MainWindow::followScreen() {
     // Another screen may want the other rendering of every picture.
-    background_ = QPixmap::fromImage(hutBackground(art::decodePicture("IZBA", devicePixelRatioF())));
+    background_ = art::cutOutHut(devicePixelRatioF());
     prepareFigureFrames();
     for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
@@ -389,7 +380,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRectF area = event->rect();
     const qreal ratio = background_.devicePixelRatio();
-    painter.drawPixmap(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.drawImage(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
         // Queued: the frame reaches the screen before whatever waits for it.

@@ -6,7 +6,7 @@
 // and plays what the game decides: the mouse's run for a hit, the cat's waking for a miss, the
 // boxes at the end of a round.
 
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -101,7 +101,7 @@ private:
     QTimer* mouseTimer_ = nullptr;
     QTimer* catTimer_ = nullptr;
 
-    QPixmap background_;  // the hut, converted once for fast painting
+    QImage background_;  // the hut cut out, in the form it is painted from
     bool firstFramePainted_ = false;
     bool mouseRunning_ = false;
     QPoint dragOffset_;  // for moving the window ourselves when no window manager does it

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // syrokot-artgen: draws every picture of the game and writes it as PNG.
-//   syrokot-artgen PICTURE_DIR ICON_DIR
-// PICTURE_DIR receives the pictures the game compiles in; ICON_DIR is a hicolor icon theme
-// folder that receives the desktop icon in every size and as a scalable drawing.
+//   syrokot-artgen PICTURE_DIR READY_DIR ICON_DIR
+// PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut and the figures'
+// frames at the game's own size as the game paints them (cut and keyed out, in the stored form
+// of art/ReadyPicture.h); ICON_DIR is a hicolor icon theme folder that receives the desktop icon
+// in every size and as a scalable drawing.
 
+#include "art/Outline.h"
+#include "art/ReadyPicture.h"
 #include "art/gen/Artwork.h"
+#include "core/Layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +31,14 @@ void writePicture(const QImage& image, const QString& path) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
+void writeReadyPicture(const QImage& image, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    const QByteArray bytes = art::readyPictureBytes(image);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
 void writeText(const std::string& text, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -37,17 +50,23 @@ void writeText(const std::string& text, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: syrokot-artgen PICTURE_DIR ICON_DIR\n";
+    if (argc != 4) {
+        std::cerr << "usage: syrokot-artgen PICTURE_DIR READY_DIR ICON_DIR\n";
         return 2;
     }
     const QString pictures = QString::fromLocal8Bit(argv[1]);
-    const QString icons = QString::fromLocal8Bit(argv[2]);
+    const QString ready = QString::fromLocal8Bit(argv[2]);
+    const QString icons = QString::fromLocal8Bit(argv[3]);
     try {
         // Each picture the game shows in its own size and, as "<name>@2x", in twice the size.
         for (int scale : {1, 2}) {
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            writePicture(artgen::hut(scale), pictures + "/IZBA" + suffix + ".png");
+            const QImage hut = artgen::hut(scale);
+            writePicture(hut, pictures + "/IZBA" + suffix + ".png");
+            if (scale == 1) {
+                writeReadyPicture(cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance),
+                                  ready + "/IZBA.argb");
+            }
             for (const char* name : {"M1", "M2", "N1", "N2"})
                 writePicture(artgen::credit(name, scale), pictures + "/" + name + suffix + ".png");
         }
@@ -57,7 +76,10 @@ int main(int argc, char** argv) {
         for (const auto& [name, frames] : sheets) {
             for (std::size_t n = 0; n < frames.plain.size(); ++n) {
                 const QString frame = pictures + QStringLiteral("/%1-%2").arg(QLatin1String(name)).arg(n);
-                writePicture(frames.plain[n].convertToFormat(QImage::Format_RGB32), frame + ".png");
+                const QImage plain = frames.plain[n].convertToFormat(QImage::Format_RGB32);
+                writePicture(plain, frame + ".png");
+                writeReadyPicture(art::keyOut(plain),
+                                  ready + QStringLiteral("/%1-%2.argb").arg(QLatin1String(name)).arg(n));
                 writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), frame + "@2x.png");
             }
         }

@@ -6,6 +6,7 @@
 // figure lies, and the outline and layout of the hut.
 
 #include "art/Fonts.h"
+#include "art/Outline.h"
 #include "art/Pictures.h"
 #include "core/Choreography.h"
 #include "core/Layout.h"
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
+#include <QResource>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
@@ -35,6 +37,15 @@ const QRgb kMouseAndCatGround = qRgb(255, 255, 214);
 const QRgb kCheeseGround = qRgb(255, 255, 132);
 
 QRgb background(Sheet s) { return s == Sheet::Cheese ? kCheeseGround : kMouseAndCatGround; }
+
+QString sheetName(Sheet s) {
+    switch (s) {
+    case Sheet::Mouse: return QStringLiteral("mouse");
+    case Sheet::Cheese: return QStringLiteral("cheese");
+    case Sheet::Cat: return QStringLiteral("cat");
+    }
+    return {};
+}
 
 // The window outline's rule: a pixel is cut away when its packed value (r + 256 g + 65536 b)
 // lies within the tolerance of the key colour.
@@ -157,6 +168,7 @@ private slots:
     void keyedFramesHideExactlyTheKey();
     void unknownNamesAndFramesFail();
     void picturesAreDecodedOnce();
+    void readyFormsAreThePicturesAsPainted();
     void hutOutlineCutsOnlyTheWhiteGround();
     void hutHasAGreyRimOfItsWidth();
     void hutCarriesTheWindowLayout_data();
@@ -482,6 +494,36 @@ void PicturesTest::picturesAreDecodedOnce() {
     QVERIFY(once.cacheKey() != key);
     QCOMPARE(art::decodePicture("IZBA", 2.0), pictures_.picture("IZBA", 2.0));
     QVERIFY_THROWS_EXCEPTION(art::ResourceError, art::decodePicture("mouse-0"));
+}
+
+// The hut and the frames the game paints at its own size are compiled in ready to paint: each is
+// exactly what cutting or keying the stored picture makes, painted where it lies in the program.
+void PicturesTest::readyFormsAreThePicturesAsPainted() {
+    const auto liesIn = [](const QImage& image, const QString& resourcePath) {
+        const QResource resource(resourcePath);
+        return resource.isValid() && image.constBits() == resource.data() + 16;
+    };
+    namespace layout = core::layout;
+    const QImage hut = art::cutOutHut();
+    QCOMPARE(hut, cutOut(art::decodePicture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(liesIn(hut, QStringLiteral(":/ready/IZBA.argb")));
+    QVERIFY(art::cutOutHut().constBits() == hut.constBits());  // asked again, nothing is made anew
+
+    art::Pictures pictures;
+    for (Sheet sheet : {Sheet::Mouse, Sheet::Cheese, Sheet::Cat}) {
+        for (int n = 0; n < art::frameCount(sheet); ++n) {
+            const QImage& keyed = pictures.keyedFrame(sheet, n);
+            QCOMPARE(keyed, art::keyOut(pictures.frame(sheet, n)));
+            const QString name = QStringLiteral(":/ready/%1-%2.argb").arg(sheetName(sheet)).arg(n);
+            QVERIFY2(liesIn(keyed, name), qPrintable(name));
+        }
+    }
+    // Twice as large nothing is ready: the frames are keyed as they are decoded.
+    const QImage& large = pictures.keyedFrame(Sheet::Mouse, 0, 2.0);
+    QCOMPARE(large, art::keyOut(pictures.frame(Sheet::Mouse, 0, 2.0)));
+    QCOMPARE(art::cutOutHut(2.0),
+             cutOut(art::decodePicture("IZBA", 2.0), layout::kOutlineKeyColour, layout::kOutlineTolerance));
 }
 
 void PicturesTest::hutOutlineCutsOnlyTheWhiteGround() {

@@ -21,7 +21,7 @@
 
 #include "art/Pictures.h"
 #include "core/Layout.h"
-#include "window/Outline.h"
+#include "art/Outline.h"
 
 namespace {
 

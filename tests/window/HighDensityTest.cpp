@@ -10,7 +10,7 @@
 #include "art/Pictures.h"
 #include "core/Layout.h"
 #include "tests/window/WindowFixture.h"
-#include "window/Outline.h"
+#include "art/Outline.h"
 
 namespace layout = core::layout;
 

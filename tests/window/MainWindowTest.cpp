@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "art/Fonts.h"
+#include "art/Outline.h"
 #include "art/Pictures.h"
 #include "core/Layout.h"
 #include "tests/window/WindowFixture.h"
-#include "window/Outline.h"
 
 namespace layout = core::layout;
 
@@ -450,6 +450,7 @@ private slots:
             }
             QVERIFY(region.intersected(QRect(0, 1, 7, 1)).isEmpty());
             QCOMPARE(region.rectCount(), 3);
+            QCOMPARE(outlineOfCutOut(cut), region);  // what is left of the picture is the outline
         }
 
         const QRegion hut = outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
@@ -466,6 +467,8 @@ private slots:
         QCOMPARE(outlineOf(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance), hut);
         QCOMPARE(cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance),
                  cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+        // The window takes its outline from the hut as it paints it.
+        QCOMPARE(outlineOfCutOut(art::cutOutHut()), hut);
     }
 
     void everyFrameIsReadyOnceTheFirstFrameIsPainted() {

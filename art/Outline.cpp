@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Outline.h"
+#include "art/Outline.h"
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,10 +47,16 @@ void appendRuns(int y, int width, IsKeptAt isKeptAt, std::vector<QRect>& runs) {
         runs.emplace_back(start, y, width - start, 1);
 }
 
+// Uniting run by run is quadratic; the runs are collected and handed over in one call.
+QRegion regionOf(const std::vector<QRect>& runs) {
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
 }  // namespace
 
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
-    // Uniting run by run is quadratic; collect the runs and hand them over in one call.
     std::vector<QRect> runs;
     runs.reserve(static_cast<std::size_t>(picture.height()) * 4);
     const int width = picture.width();  // QImage's accessors are calls into Qt: not once a pixel
@@ -68,9 +75,7 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
                 y, width, [&](int x) { return isKept(line[x], keyColour, tolerance); }, runs);
         }
     }
-    QRegion region;
-    region.setRects(runs.data(), static_cast<int>(runs.size()));
-    return region;
+    return regionOf(runs);
 }
 
 QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
@@ -96,3 +101,38 @@ QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
     cut.setDevicePixelRatio(picture.devicePixelRatio());
     return cut;
 }
+
+QRegion outlineOfCutOut(const QImage& cut) {
+    const QImage argb = cut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRect> runs;
+    runs.reserve(static_cast<std::size_t>(argb.height()) * 4);
+    const int width = argb.width();
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        appendRuns(
+            y, width, [&](int x) { return qAlpha(line[x]) != 0; }, runs);
+    }
+    return regionOf(runs);
+}
+
+namespace art {
+
+QImage keyOut(QImage frame) {
+    if (frame.isNull())
+        return {};
+    // The frame's bottom-left colour is its transparent colour, wherever it appears. A frame of
+    // its own is converted where it lies, a shared one is copied once.
+    const qreal ratio = frame.devicePixelRatio();
+    QImage keyed = std::move(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    keyed.setDevicePixelRatio(ratio);  // a large frame stays large
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xff000000u;
+    const int width = keyed.width();
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (row[x] | 0xff000000u) == key ? 0u : (row[x] | 0xff000000u);
+    }
+    return keyed;
+}
+
+}  // namespace art

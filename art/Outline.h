@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Pictures cut out by colour. The window's outline, cut out of the hut: as a region for the
+// window system's shape and input, and as the picture itself with the cut-away part fully
+// transparent, for the compositors (Wayland's among them) that honour only a window's own alpha.
+// And the figures' frames, keyed out of their ground.
+
+#include <QImage>
+#include <QRegion>
+
+// Every pixel whose packed colour (r + 256 g + 65536 b) differs from keyColour by more than
+// tolerance belongs to the outline; one rectangle per run of such pixels in a row.
+QRegion outlineOf(const QImage& picture, int keyColour, int tolerance);
+
+// The picture in premultiplied ARGB: every pixel of the outline as it is and opaque, every other
+// one fully transparent.
+QImage cutOut(const QImage& picture, int keyColour, int tolerance);
+
+// The outline again, taken from a picture cutOut has made: every pixel that is not fully
+// transparent.
+QRegion outlineOfCutOut(const QImage& cut);
+
+namespace art {
+
+// Any frame made ready to draw: its bottom-left colour, and only that exact colour, becomes
+// fully transparent; every other pixel is opaque. An empty image stays empty. The frame's
+// device pixel ratio is kept.
+QImage keyOut(QImage frame);
+
+}  // namespace art
