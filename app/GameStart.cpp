@@ -65,7 +65,7 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
     // the taskbar.
     QObject::connect(window.get(), &MainWindow::firstFramePainted, [] {
         art::installDialogFontSubstitution();
-        QApplication::setWindowIcon(art::appIcon());
+        QApplication::setWindowIcon(art::windowIcon());
     });
     window->show();
     QApplication::exec();

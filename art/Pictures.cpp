@@ -57,8 +57,10 @@ QImage decode(const QString& name, int scale) {
 
 // The ready form of a picture at the game's own size, used where it lies in the program; none
 // when it is missing or is not of the size expected, and the picture is then decoded instead.
+QString readyPath(const QString& name) { return QStringLiteral(":/ready/%1.argb").arg(name); }
+
 std::optional<QImage> readyPicture(const QString& name, QSize size) {
-    const QResource resource(QStringLiteral(":/ready/%1.argb").arg(name));
+    const QResource resource(readyPath(name));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return std::nullopt;
     QImage image = readyPictureAt(resource.data(), resource.size());
@@ -149,17 +151,32 @@ const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
     return *slot;
 }
 
+// At the game's own size every frame is compiled in ready (the build makes them all), and the
+// answer comes without looking: even finding a resource reads its size from the program's pages
+// and brings them in, long before the frame is shown.
 bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
+    if (n < 0 || n >= frameCount(sheet))
+        return false;
     const std::vector<std::optional<QImage>>& sheetSlots = rendering(devicePixelRatio).keyed.at(indexOf(sheet));
-    return n >= 0 && static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)];
+    if (static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)])
+        return true;
+    return renderingScale(devicePixelRatio) == 1;
 }
 
-QIcon appIcon() {
+namespace {
+
+QIcon iconOfSizes(std::initializer_list<int> sizes) {
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/MAINICON.png"))));
-    for (int size : {16, 22, 24, 32, 64, 128, 256})
+    for (int size : sizes)
         icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
     return icon;
 }
+
+}  // namespace
+
+QIcon appIcon() { return iconOfSizes({16, 22, 24, 32, 64, 128, 256}); }
+
+QIcon windowIcon() { return iconOfSizes({16, 22, 24, 32, 64}); }
 
 }  // namespace art

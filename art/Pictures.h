@@ -35,6 +35,11 @@ QSize frameSize(Sheet sheet);
 // The program's icon (48 x 48 and the other desktop sizes).
 QIcon appIcon();
 
+// The same up to 64 x 64: the sizes a window manager shows a window by. A window holds its icon
+// for as long as it lives, and the X11 window manager is sent every size of it; the large ones
+// (a quarter of a megabyte at 256 x 256) come from the installed theme icon.
+QIcon windowIcon();
+
 // How many image pixels a rendering has to a logical pixel at this device pixel ratio: 1 or 2.
 int renderingScale(qreal devicePixelRatio);
 
@@ -59,7 +64,8 @@ public:
     // The same frame ready to draw, as keyOut makes it, and kept. At the game's own size it is
     // the ready form compiled in, used where it lies; twice as large it is keyed once.
     const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
-    // Whether that frame is ready already, so that drawing it decodes nothing.
+    // Whether drawing that frame decodes nothing: it is keyed already, or (at the game's own
+    // size) compiled in ready to paint.
     bool hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0) const;
 
 private:

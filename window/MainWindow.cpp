@@ -86,8 +86,9 @@ HutShape hutShape(qreal ratio) {
 
 constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
 
-// Frames decoded ahead, so that no step of an animation decodes one. A frame that fails is left
-// for its figure, which reports it when it comes to show it.
+// Frames decoded ahead, so that no step of an animation decodes one; at the game's own size they
+// are compiled in ready to paint and only looked up. A frame that fails is left for its figure,
+// which reports it when it comes to show it.
 void prepareFrame(art::Pictures& pictures, art::Sheet sheet, int n, qreal ratio) {
     try {
         pictures.keyedFrame(sheet, n, ratio);
@@ -360,9 +361,11 @@ void MainWindow::playCatReaction() {
 std::array<Sprite*, 3> MainWindow::figures() const { return {cat_, mouse_, cheese_}; }
 
 void MainWindow::prepareFigureFrames() {
+    const qreal ratio = devicePixelRatioF();
     for (art::Sheet sheet : kSheets)
         for (int n = 0; n < art::frameCount(sheet); ++n)
-            prepareFrame(pictures_, sheet, n, devicePixelRatioF());
+            if (!pictures_.hasKeyedFrame(sheet, n, ratio))
+                prepareFrame(pictures_, sheet, n, ratio);
 }
 
 void MainWindow::followScreen() {

@@ -519,7 +519,14 @@ void PicturesTest::readyFormsAreThePicturesAsPainted() {
             QVERIFY2(liesIn(keyed, name), qPrintable(name));
         }
     }
-    // Twice as large nothing is ready: the frames are keyed as they are decoded.
+    // Ready frames need no asking; twice as large nothing is ready, and the frames are keyed as
+    // they are decoded.
+    art::Pictures fresh;
+    QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4));
+    QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 5));
+    QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, 2.0));
+    fresh.keyedFrame(Sheet::Cat, 4, 2.0);
+    QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4, 2.0));
     const QImage& large = pictures.keyedFrame(Sheet::Mouse, 0, 2.0);
     QCOMPARE(large, art::keyOut(pictures.frame(Sheet::Mouse, 0, 2.0)));
     QCOMPARE(art::cutOutHut(2.0),
@@ -714,6 +721,12 @@ void PicturesTest::iconInEverySize() {
         }
     QVERIFY(clear > 200 && solid > 800);
 
+    // A window is shown by the small sizes only; the large ones are the installed theme's.
+    const QList<QSize> windowSizes = art::windowIcon().availableSizes();
+    QCOMPARE(windowSizes.size(), 6);
+    for (int n : {16, 22, 24, 32, 48, 64})
+        QVERIFY2(windowSizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
+    QCOMPARE(art::windowIcon().pixmap(48).toImage(), art::appIcon().pixmap(48).toImage());
     const QList<QSize> sizes = art::appIcon().availableSizes();
     for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));

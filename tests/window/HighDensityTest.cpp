@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "art/Fonts.h"
+#include "art/Outline.h"
 #include "art/Pictures.h"
 #include "core/Layout.h"
 #include "tests/window/WindowFixture.h"
-#include "art/Outline.h"
 
 namespace layout = core::layout;
 
@@ -46,6 +46,20 @@ private slots:
             for (int x = wall.left(); x <= wall.right(); ++x)
                 upscaleDiffers += upscaled.pixel(x, y) != hut.pixel(x, y) ? 1 : 0;
         QVERIFY(upscaleDiffers > wall.width() * wall.height() / 20);
+    }
+
+    void everyFrameIsDecodedOnceTheFirstFrameIsPainted() {
+        // Twice as large nothing is compiled in ready: after the first frame every frame is
+        // decoded, so that no step of an animation decodes one.
+        WindowFixture game("КОТ");
+        MainWindow& window = *game.window;
+        QSignalSpy painted(&window, &MainWindow::firstFramePainted);
+        window.show();
+        QVERIFY(painted.wait());
+        for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese})
+            for (int n = 0; n < art::frameCount(sheet); ++n)
+                QVERIFY2(window.pictures().hasKeyedFrame(sheet, n, 2.0),
+                         qPrintable(QStringLiteral("sheet %1 frame %2").arg(int(sheet)).arg(n)));
     }
 
     void theFiguresAreTheirSharpRenderings() {
