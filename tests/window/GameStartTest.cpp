@@ -77,8 +77,9 @@ private slots:
         QVERIFY(outcome.windowShown);
         QCOMPARE(outcome.label, QStringLiteral("З -  -  - А"));
         QVERIFY(outcome.iconSizes.contains(QSize(48, 48)));
-        QVERIFY(outcome.iconSizes.contains(QSize(256, 256)));
-        QVERIFY(mainWindow() == nullptr);  // destroyed at the end of the run
+        QVERIFY(outcome.iconSizes.contains(QSize(64, 64)));
+        QVERIFY(!outcome.iconSizes.contains(QSize(256, 256)));  // the theme's, not the window's
+        QVERIFY(mainWindow() == nullptr);                       // destroyed at the end of the run
     }
 
     void earlyEnds_data() {

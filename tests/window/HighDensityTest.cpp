@@ -56,10 +56,8 @@ private slots:
         QSignalSpy painted(&window, &MainWindow::firstFramePainted);
         window.show();
         QVERIFY(painted.wait());
-        for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese})
-            for (int n = 0; n < art::frameCount(sheet); ++n)
-                QVERIFY2(window.pictures().hasKeyedFrame(sheet, n, 2.0),
-                         qPrintable(QStringLiteral("sheet %1 frame %2").arg(int(sheet)).arg(n)));
+        const QStringList missing = framesNotReady(window, 2.0);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     void theFiguresAreTheirSharpRenderings() {

@@ -472,17 +472,16 @@ private slots:
     }
 
     void everyFrameIsReadyOnceTheFirstFrameIsPainted() {
-        // The first frame needs each figure's first frame only; then the others are decoded, so
-        // that no step of a run or of the cat's waking decodes a picture.
+        // No step of a run or of the cat's waking decodes a picture: at this size the frames are
+        // compiled in ready (twice as large they are decoded after the first frame, which the
+        // high-density test checks).
         WindowFixture game("КОТ");
         MainWindow& window = *game.window;
         QSignalSpy painted(&window, &MainWindow::firstFramePainted);
         window.show();
         QVERIFY(painted.wait());
-        for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese})
-            for (int n = 0; n < art::frameCount(sheet); ++n)
-                QVERIFY2(window.pictures().hasKeyedFrame(sheet, n, window.devicePixelRatioF()),
-                         qPrintable(QStringLiteral("sheet %1 frame %2").arg(int(sheet)).arg(n)));
+        const QStringList missing = framesNotReady(window, window.devicePixelRatioF());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
         QVERIFY(!window.pictures().hasKeyedFrame(art::Sheet::Cat, 5));
         QCOMPARE(painted.count(), 1);
     }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -71,6 +72,17 @@ inline void writeWordList(const QString& path, const std::vector<std::pair<int, 
 }
 
 inline std::vector<std::string> fifty(const std::string& word) { return std::vector<std::string>(50, word); }
+
+// The frames of the figures that drawing at this ratio would still have to decode, by sheet and
+// number; none once the window's first frame is painted.
+inline QStringList framesNotReady(const MainWindow& window, qreal ratio) {
+    QStringList missing;
+    for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese})
+        for (int n = 0; n < art::frameCount(sheet); ++n)
+            if (!window.pictures().hasKeyedFrame(sheet, n, ratio))
+                missing << QStringLiteral("sheet %1 frame %2").arg(int(sheet)).arg(n);
+    return missing;
+}
 
 // The parts of a main window, found as a player finds them: by what they are.
 struct WindowParts {
