@@ -19,9 +19,9 @@
 #include <optional>
 #include <vector>
 
+#include "art/Outline.h"
 #include "art/Pictures.h"
 #include "core/Layout.h"
-#include "art/Outline.h"
 
 namespace {
 
