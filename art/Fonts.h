@@ -4,9 +4,6 @@
 #pragma once
 // The fonts the game's windows ask for, mapped onto the fonts this system has.
 
-#include <QString>
-#include <future>
-
 namespace art {
 
 // Makes "MS Sans Serif" and "Times New Roman" resolve to Liberation Sans and Liberation Serif.

@@ -56,11 +56,10 @@ QImage decode(const QString& name, int scale) {
 }
 
 // The ready form of a picture at the game's own size, used where it lies in the program; none
-// when it is missing or is not of the size expected, and the picture is then decoded instead.
-QString readyPath(const QString& name) { return QStringLiteral(":/ready/%1.argb").arg(name); }
-
+// when it is missing or is not of the size expected (any size when that is invalid), and the
+// picture is then decoded instead.
 std::optional<QImage> readyPicture(const QString& name, QSize size) {
-    const QResource resource(readyPath(name));
+    const QResource resource(QStringLiteral(":/ready/%1.argb").arg(name));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return std::nullopt;
     QImage image = readyPictureAt(resource.data(), resource.size());

@@ -36,7 +36,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -122,8 +121,7 @@ int main(int argc, char** argv) {
 
     // Every top-level window is created, moved into a frame and mapped on the root, where all
     // three show up. The wait for events is bounded so that an ended program is seen.
-    std::vector<xcb_window_t> candidates;  // created at the size timed
-    std::map<xcb_window_t, xcb_window_t> frameOf;
+    std::map<xcb_window_t, xcb_window_t> frameOf;  // of each window created at the size timed
     std::map<xcb_window_t, double> mappedAt;
     std::map<xcb_window_t, double> firstDamageAt;
     for (;;) {
@@ -134,10 +132,8 @@ int main(int argc, char** argv) {
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(x);
-                if (created->width == width && created->height == height && !created->override_redirect) {
-                    candidates.push_back(created->window);
+                if (created->width == width && created->height == height && !created->override_redirect)
                     frameOf[created->window] = created->window;
-                }
             } else if (type == XCB_REPARENT_NOTIFY) {
                 const auto* moved = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
                 if (frameOf.count(moved->window))
@@ -149,8 +145,8 @@ int main(int argc, char** argv) {
             }
             std::free(event);
         }
-        for (xcb_window_t window : candidates) {
-            const auto shown = mappedAt.find(frameOf[window]);
+        for (const auto& [window, frame] : frameOf) {
+            const auto shown = mappedAt.find(frame);
             const auto drawn = firstDamageAt.find(window);
             if (shown != mappedAt.end() && drawn != firstDamageAt.end() && pidOf(x, window, pidAtom) == pid) {
                 std::printf("%.1f %d %.1f\n", shown->second, static_cast<int>(pid), drawn->second);

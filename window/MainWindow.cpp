@@ -71,19 +71,6 @@ std::optional<core::ExitKey> exitKeyOf(int qtKey) {
     }
 }
 
-// What the window is cut to and painted with, made from the hut's picture.
-struct HutShape {
-    QRegion outline;    // in the window's own coordinates, which Qt scales for a dense screen
-    QImage background;  // at the screen's density
-};
-
-// The outline comes from the hut at the game's own size, which is ready compiled in.
-HutShape hutShape(qreal ratio) {
-    QImage small = art::cutOutHut();
-    QRegion outline = outlineOfCutOut(small);
-    return {std::move(outline), art::renderingScale(ratio) == 1 ? std::move(small) : art::cutOutHut(ratio)};
-}
-
 constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
 
 // Frames decoded ahead, so that no step of an animation decodes one; at the game's own size they
@@ -94,12 +81,6 @@ void prepareFrame(art::Pictures& pictures, art::Sheet sheet, int n, qreal ratio)
         pictures.keyedFrame(sheet, n, ratio);
     } catch (const std::exception&) {
     }
-}
-
-// The frame each figure is made with.
-void prepareFirstFrames(art::Pictures& pictures, qreal ratio) {
-    for (art::Sheet sheet : kSheets)
-        prepareFrame(pictures, sheet, 0, ratio);
 }
 
 }  // namespace
@@ -117,17 +98,16 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     palette.setColor(QPalette::Window, kBackgroundColour);
     setPalette(palette);
 
-    create();
-    const qreal ratio = devicePixelRatioF();
-    prepareFirstFrames(pictures_, ratio);
     buildControls();
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
-    HutShape shape = hutShape(ratio);
-    windowHandle()->setMask(shape.outline);
-    background_ = std::move(shape.background);
+    // It is in the window's own coordinates, which Qt scales for a dense screen, so it comes
+    // from the hut at the game's own size.
+    create();
+    windowHandle()->setMask(outlineOfCutOut(art::cutOutHut()));
+    background_ = art::cutOutHut(devicePixelRatioF());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
-    // The first frame needs only the figures' first frames; the others follow it.
+    // The figures are made with their first frames; the others follow the first paint.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
 
     buildFigures();

@@ -75,12 +75,11 @@ int main(int argc, char** argv) {
         // Each frame of a sheet on its own, so that the game decodes only the frames it shows.
         for (const auto& [name, frames] : sheets) {
             for (std::size_t n = 0; n < frames.plain.size(); ++n) {
-                const QString frame = pictures + QStringLiteral("/%1-%2").arg(QLatin1String(name)).arg(n);
+                const QString frame = QStringLiteral("/%1-%2").arg(QLatin1String(name)).arg(n);
                 const QImage plain = frames.plain[n].convertToFormat(QImage::Format_RGB32);
-                writePicture(plain, frame + ".png");
-                writeReadyPicture(art::keyOut(plain),
-                                  ready + QStringLiteral("/%1-%2.argb").arg(QLatin1String(name)).arg(n));
-                writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), frame + "@2x.png");
+                writePicture(plain, pictures + frame + ".png");
+                writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), pictures + frame + "@2x.png");
+                writeReadyPicture(art::keyOut(plain), ready + frame + ".argb");
             }
         }
         writePicture(artgen::iconImage(48, true), pictures + "/MAINICON.png");

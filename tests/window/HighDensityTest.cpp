@@ -52,11 +52,7 @@ private slots:
         // Twice as large nothing is compiled in ready: after the first frame every frame is
         // decoded, so that no step of an animation decodes one.
         WindowFixture game("КОТ");
-        MainWindow& window = *game.window;
-        QSignalSpy painted(&window, &MainWindow::firstFramePainted);
-        window.show();
-        QVERIFY(painted.wait());
-        const QStringList missing = framesNotReady(window, 2.0);
+        const QStringList missing = framesNotReadyAfterFirstFrame(*game.window, 2.0);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 

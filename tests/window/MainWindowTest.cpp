@@ -478,9 +478,7 @@ private slots:
         WindowFixture game("КОТ");
         MainWindow& window = *game.window;
         QSignalSpy painted(&window, &MainWindow::firstFramePainted);
-        window.show();
-        QVERIFY(painted.wait());
-        const QStringList missing = framesNotReady(window, window.devicePixelRatioF());
+        const QStringList missing = framesNotReadyAfterFirstFrame(window, window.devicePixelRatioF());
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
         QVERIFY(!window.pictures().hasKeyedFrame(art::Sheet::Cat, 5));
         QCOMPARE(painted.count(), 1);

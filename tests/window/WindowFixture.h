@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -73,9 +74,13 @@ inline void writeWordList(const QString& path, const std::vector<std::pair<int, 
 
 inline std::vector<std::string> fifty(const std::string& word) { return std::vector<std::string>(50, word); }
 
-// The frames of the figures that drawing at this ratio would still have to decode, by sheet and
-// number; none once the window's first frame is painted.
-inline QStringList framesNotReady(const MainWindow& window, qreal ratio) {
+// Shows the window and waits for its first frame; then lists the frames of the figures that
+// drawing at this ratio would still have to decode, by sheet and number.
+inline QStringList framesNotReadyAfterFirstFrame(MainWindow& window, qreal ratio) {
+    QSignalSpy painted(&window, &MainWindow::firstFramePainted);
+    window.show();
+    if (!painted.wait())
+        return {QStringLiteral("no first frame")};
     QStringList missing;
     for (art::Sheet sheet : {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese})
         for (int n = 0; n < art::frameCount(sheet); ++n)
