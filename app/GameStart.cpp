@@ -61,12 +61,9 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
         window->move(desktop.x() + (desktop.width() - window->width()) / 2,
                      desktop.y() + (desktop.height() - window->height()) / 2);
     }
-    // What the first frame does not need follows it: the settings dialog's font, the icon for
-    // the taskbar.
-    QObject::connect(window.get(), &MainWindow::firstFramePainted, [] {
-        art::installDialogFontSubstitution();
-        QApplication::setWindowIcon(art::windowIcon());
-    });
+    // The icon for the taskbar follows the first frame, which does not need it.
+    QObject::connect(window.get(), &MainWindow::firstFramePainted,
+                     [] { QApplication::setWindowIcon(art::windowIcon()); });
     window->show();
     QApplication::exec();
     return 0;

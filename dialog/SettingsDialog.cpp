@@ -27,6 +27,7 @@
 #include <malloc.h>
 #endif
 
+#include "art/Fonts.h"
 #include "art/Pictures.h"
 #include "core/FilePlaces.h"
 #include "core/Text.h"
@@ -136,6 +137,9 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
       exitKeyLabel_(
           named(new QLabel(QStringLiteral("Выберите  клавишу для выхода из игры :"), exitGroup_), "exitKeyLabel")),
       exitKeyComboBox_(named(new ExitKeyComboBox(exitGroup_), "exitKeyComboBox")) {
+    // The authors' face is looked for among the installed fonts only now: the main window's
+    // captions need no font, so this may be the game's first look into the font database.
+    art::installDialogFontSubstitution();
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Что это такое ?"));
     setFixedSize(350, 220);

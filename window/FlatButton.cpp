@@ -6,11 +6,10 @@
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
-#include "window/TextLayout.h"
-
-FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
+FlatButton::FlatButton(art::Face face, QWidget* parent) : QToolButton(parent), caption_(face) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
+    setFont(caption_.font());
 }
 
 void FlatButton::paintEvent(QPaintEvent*) {
@@ -20,10 +19,6 @@ void FlatButton::paintEvent(QPaintEvent*) {
         initStyleOption(&option);
         style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
     }
-    if (caption_.text() != text())
-        caption_ = plainTextLayout(text(), font());
-    painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const QPoint pressed = isDown() ? QPoint(1, 1) : QPoint();
-    painter.drawStaticText(centredIn(rect(), caption_.size()) + pressed, caption_);
+    const QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    caption_.paint(painter, rect(), text(), colour, isDown() ? QPoint(1, 1) : QPoint());
 }

@@ -3,20 +3,22 @@
 
 #pragma once
 // A flat button of the main window: no frame until the pointer is over it, never takes the
-// keyboard focus, and paints its caption from a layout made once.
+// keyboard focus, and shows its text as a caption in one of the window's faces.
 
-#include <QStaticText>
 #include <QToolButton>
+
+#include "art/Faces.h"
+#include "window/Caption.h"
 
 class FlatButton : public QToolButton {
     Q_OBJECT
 
 public:
-    explicit FlatButton(QWidget* parent);
+    FlatButton(art::Face face, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText caption_;
+    Caption caption_;
 };

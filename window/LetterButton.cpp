@@ -5,7 +5,7 @@
 
 #include "core/Text.h"
 
-LetterButton::LetterButton(char letter, QWidget* parent) : FlatButton(parent), letter_(letter) {
+LetterButton::LetterButton(char letter, QWidget* parent) : FlatButton(art::Face::Key, parent), letter_(letter) {
     setText(QString::fromStdString(core::cp1251ToUtf8(std::string(1, letter))));
     setAccessibleName(QStringLiteral("Буква %1").arg(text()));
     setAccessibleDescription(

@@ -39,10 +39,10 @@ QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
 
 QString fromGameText(const std::string& cp1251) { return QString::fromStdString(core::cp1251ToUtf8(cp1251)); }
 
-QFont gameFont(const char* family, int pixelSize, bool bold) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
+// The window's own font, for what it shows outside its captions (tips, say).
+QFont windowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
     return font;
 }
 
@@ -89,7 +89,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     : QWidget(nullptr, Qt::FramelessWindowHint), game_(std::move(random), std::move(vocabularyPath)) {
     setWindowTitle(appTitle());
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
-    setFont(gameFont("MS Sans Serif", 11, false));
+    setFont(windowFont());
     setMouseTracking(true);
     // The cut-away part is see-through by its own alpha as well as by the shape: a compositor,
     // and every Wayland one, shows a window's pixels and uses its shape only for input.
@@ -133,30 +133,27 @@ void MainWindow::buildControls() {
     wordLabel_->setObjectName(QStringLiteral("wordLabel"));
     wordLabel_->setAccessibleName(QStringLiteral("Загаданное слово"));
     wordLabel_->setGeometry(toQRect(layout::kWordLabel));
-    wordLabel_->setFont(gameFont("Times New Roman", 27, true));
     wordLabel_->setAttribute(Qt::WA_NoMousePropagation);
     wordLabel_->setMouseTracking(true);
     setTextColour(wordLabel_, Qt::yellow);
 
-    newWordButton_ = new FlatButton(this);
+    newWordButton_ = new FlatButton(art::Face::NewWordCaption, this);
     newWordButton_->setObjectName(QStringLiteral("newWordButton"));
     newWordButton_->setAccessibleDescription(QStringLiteral("Загадать другое слово и начать заново"));
     newWordButton_->setGeometry(toQRect(layout::kNewWordButton));
     newWordButton_->setText(QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"));
-    newWordButton_->setFont(gameFont("Times New Roman", 19, true));
     newWordButton_->setMouseTracking(true);
     newWordButton_->setAttribute(Qt::WA_NoMousePropagation);
     newWordButton_->installEventFilter(this);
     setTextColour(newWordButton_, Qt::yellow);
     connect(newWordButton_, &QToolButton::clicked, this, &MainWindow::startNewRound);
 
-    helpButton_ = new FlatButton(this);
+    helpButton_ = new FlatButton(art::Face::Help, this);
     helpButton_->setObjectName(QStringLiteral("helpButton"));
     helpButton_->setAccessibleName(QStringLiteral("Справка"));
     helpButton_->setAccessibleDescription(QStringLiteral("Правила игры, настройки и авторы"));
     helpButton_->setGeometry(toQRect(layout::kHelpButton));
     helpButton_->setText(QStringLiteral("?"));
-    helpButton_->setFont(gameFont("MS Sans Serif", 32, true));
     helpButton_->setAttribute(Qt::WA_NoMousePropagation);
     setTextColour(helpButton_, Qt::red);
     connect(helpButton_, &QToolButton::clicked, this, &MainWindow::openSettings);
@@ -175,11 +172,9 @@ void MainWindow::buildKeyboard() {
     keyboard_->setAutoFillBackground(true);
     keyboard_->setAttribute(Qt::WA_NoMousePropagation);
     keyboard_->setMouseTracking(true);
-    const QFont letterFont = gameFont("MS Sans Serif", 19, true);
     for (std::size_t i = 0; i < layout::kLetters.size(); ++i) {
         auto* key = new LetterButton(static_cast<char>(layout::kLetters[i]), keyboard_);
         key->setGeometry(toQRect(layout::letterKey(static_cast<int>(i))));
-        key->setFont(letterFont);
         setTextColour(key, kLetterColour);
         connect(key, &QToolButton::clicked, this, [this, key] { guessLetter(key); });
         letterKeys_[i] = key;

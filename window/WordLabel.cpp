@@ -5,9 +5,7 @@
 
 #include <QPainter>
 
-#include "window/TextLayout.h"
-
-WordLabel::WordLabel(QWidget* parent) : QWidget(parent) {}
+WordLabel::WordLabel(QWidget* parent) : QWidget(parent), caption_(art::Face::Word) { setFont(caption_.font()); }
 
 void WordLabel::setText(const QString& text) {
     if (text == text_)
@@ -17,12 +15,6 @@ void WordLabel::setText(const QString& text) {
 }
 
 void WordLabel::paintEvent(QPaintEvent*) {
-    // Laid out here rather than when the text is set: the first word is set before the window
-    // shows, and loading its font need not hold the window back.
-    if (layout_.text() != text_)
-        layout_ = plainTextLayout(text_, font());
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(centredIn(rect(), layout_.size()), layout_);
+    caption_.paint(painter, rect(), text_, palette().color(QPalette::WindowText));
 }

@@ -5,8 +5,9 @@
 // The word of the round: one line of text centred both ways on a transparent ground; wider
 // text is cut at both ends.
 
-#include <QStaticText>
 #include <QWidget>
+
+#include "window/Caption.h"
 
 class WordLabel final : public QWidget {
     Q_OBJECT
@@ -21,5 +22,5 @@ protected:
 
 private:
     QString text_;
-    QStaticText layout_;  // of text_, made when it is painted
+    Caption caption_;
 };
