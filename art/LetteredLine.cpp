@@ -89,6 +89,8 @@ std::optional<LetteredLine> LetteredLine::of(Face face, const QString& text, con
         pen += glyph->advance;
         overhang = glyph->overhang;
     }
+    if (ink.width() > kWidestInk)
+        return std::nullopt;
     LetteredLine line;
     // Qt's layout counts the last glyph's overhang into the width, and centring follows it.
     line.size_ = QSizeF((pen + overhang) / 64.0, glyphs.lineHeight / 64.0);

@@ -19,7 +19,11 @@ namespace art {
 
 class LetteredLine {
 public:
-    // The line, or nothing when the face lacks one of the text's characters.
+    static constexpr int kWidestInk = 4096;
+
+    // The line, or nothing when the face lacks one of the text's characters, or when its ink
+    // would be wider than kWidestInk pixels (a word list may hold a word of two thousand
+    // letters; Qt's layout draws such a line without an image of it).
     static std::optional<LetteredLine> of(Face face, const QString& text, const QColor& colour);
 
     // Its box as Qt's text layout measures it: the text's advance by the face's line height.

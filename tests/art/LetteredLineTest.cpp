@@ -119,15 +119,17 @@ private slots:
         QCOMPARE(art::LetteredLine::of(art::Face::Key, QString(), Qt::red)->size().width(), 0.0);
     }
 
-    // Characters outside the word list's code page are left to Qt's own text.
-    void refusesCharactersItHasNoGlyphFor_data() {
+    // Characters outside the word list's code page, and lines far wider than the window, are
+    // left to Qt's own text.
+    void refusesWhatItCannotLetter_data() {
         QTest::addColumn<QString>("text");
+        QTest::newRow("wider than any screen") << QString(2000, QChar(0x416));
         QTest::newRow("a letter of another script") << QStringLiteral("КОТ猫");
         QTest::newRow("a character beyond 16 bits") << QStringLiteral("К\U0001F42D");
         QTest::newRow("a control character") << QStringLiteral("К\tТ");
     }
 
-    void refusesCharactersItHasNoGlyphFor() {
+    void refusesWhatItCannotLetter() {
         QFETCH(QString, text);
         for (art::Face face : art::kFaces)
             QVERIFY(!art::LetteredLine::of(face, text, Qt::black));
