@@ -34,6 +34,38 @@ struct PlacedGlyph {
     QPoint inkAt;  // from the line box's top left
 };
 
+struct Placement {
+    std::vector<PlacedGlyph> glyphs;  // those with ink
+    QRect ink;                        // around all of them
+    std::int32_t width = 0;           // of the line's box
+};
+
+// Where each glyph of text goes, each on a whole pixel as the font engine puts them; nothing
+// when the face lacks one.
+std::optional<Placement> place(const FaceGlyphs& face, const QString& text) {
+    Placement placement;
+    placement.glyphs.reserve(static_cast<std::size_t>(text.size()));
+    std::int32_t pen = 0;
+    std::int32_t overhang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const Glyph* glyph = glyphOf(face, text[i].unicode());
+        if (!glyph)
+            return std::nullopt;
+        if (i > 0)
+            pen += kerningOf(face, text[i - 1].unicode(), text[i].unicode());
+        const QPoint inkAt(static_cast<int>(std::lround(pen / 64.0)) + glyph->left, glyph->top);
+        if (glyph->width > 0 && glyph->height > 0) {
+            placement.ink |= QRect(inkAt, QSize(glyph->width, glyph->height));
+            placement.glyphs.push_back({glyph, inkAt});
+        }
+        pen += glyph->advance;
+        overhang = glyph->overhang;
+    }
+    // Qt's layout counts the last glyph's overhang into the width, and centring follows it.
+    placement.width = pen + overhang;
+    return placement;
+}
+
 // Coverage laid over coverage, as glyphs drawn one after another would blend.
 std::uint8_t over(std::uint8_t top, std::uint8_t bottom) {
     return static_cast<std::uint8_t>(top + bottom - (top * bottom + 127) / 255);
@@ -70,33 +102,14 @@ QImage inkOf(const FaceGlyphs& face, const std::vector<PlacedGlyph>& placed, con
 
 std::optional<LetteredLine> LetteredLine::of(Face face, const QString& text, const QColor& colour) {
     const FaceGlyphs& glyphs = glyphsOf(face);
-    std::vector<PlacedGlyph> placed;
-    placed.reserve(static_cast<std::size_t>(text.size()));
-    QRect ink;
-    std::int32_t pen = 0;
-    std::int32_t overhang = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const Glyph* glyph = glyphOf(glyphs, text[i].unicode());
-        if (!glyph)
-            return std::nullopt;
-        if (i > 0)
-            pen += kerningOf(glyphs, text[i - 1].unicode(), text[i].unicode());
-        const QPoint inkAt(static_cast<int>(std::lround(pen / 64.0)) + glyph->left, glyph->top);
-        if (glyph->width > 0 && glyph->height > 0) {
-            ink |= QRect(inkAt, QSize(glyph->width, glyph->height));
-            placed.push_back({glyph, inkAt});
-        }
-        pen += glyph->advance;
-        overhang = glyph->overhang;
-    }
-    if (ink.width() > kWidestInk)
+    const std::optional<Placement> placement = place(glyphs, text);
+    if (!placement || placement->ink.width() > kWidestInk)
         return std::nullopt;
     LetteredLine line;
-    // Qt's layout counts the last glyph's overhang into the width, and centring follows it.
-    line.size_ = QSizeF((pen + overhang) / 64.0, glyphs.lineHeight / 64.0);
-    if (!ink.isEmpty()) {
-        line.ink_ = inkOf(glyphs, placed, ink, colour);
-        line.inkOffset_ = ink.topLeft();
+    line.size_ = QSizeF(placement->width / 64.0, glyphs.lineHeight / 64.0);
+    if (!placement->ink.isEmpty()) {
+        line.ink_ = inkOf(glyphs, placement->glyphs, placement->ink, colour);
+        line.inkOffset_ = placement->ink.topLeft();
     }
     return line;
 }
