@@ -21,6 +21,7 @@
 #include "dialog/SettingsDialog.h"
 #include "window/Cat.h"
 #include "window/Cheese.h"
+#include "window/DesktopCompositing.h"
 #include "window/FlatButton.h"
 #include "window/LetterButton.h"
 #include "window/Mouse.h"
@@ -91,9 +92,15 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
     setFont(windowFont());
     setMouseTracking(true);
-    // The cut-away part is see-through by its own alpha as well as by the shape: a compositor,
-    // and every Wayland one, shows a window's pixels and uses its shape only for input.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where a compositor shows the window (every Wayland one among them), the cut-away part is
+    // see-through by its own alpha as well as by the shape, which a compositor may use only for
+    // input. A plain X server cuts the window by its shape, and an opaque window spares it
+    // blending the whole hut over the desktop at every frame; a compositing manager started
+    // later still paints an X11 window within its shape.
+    if (desktopShowsWindowAlpha())
+        setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setAttribute(Qt::WA_OpaquePaintEvent);  // the hut covers every pixel: no ground first
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackgroundColour);
     setPalette(palette);
