@@ -23,7 +23,7 @@ class Caption {
 public:
     explicit Caption(art::Face face);
 
-    art::Face face() const { return face_; }
+    // The face's font, which the fallback lays the text out in.
     QFont font() const { return font_; }
 
     // Paints text centred in rect and moved by shift.
