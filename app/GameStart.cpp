@@ -17,9 +17,7 @@
 std::string findWordList(const core::LookupEnvironment& environment) {
     std::string chosen = core::chooseWordList(environment, kDataFromProgram, core::fileExists);
     if (!core::fileExists(chosen)) {
-        std::string looked;
-        for (const std::string& place : core::wordListPlaces(environment, kDataFromProgram))
-            looked += (looked.empty() ? "" : ", ") + place;
+        const std::string looked = core::joinedPlaces(core::wordListPlaces(environment, kDataFromProgram));
         std::fprintf(stderr, "syrokot: no word list in %s\n", looked.c_str());
     }
     return chosen;

@@ -56,6 +56,8 @@ QRegion regionOf(const std::vector<QRect>& runs) {
 
 }  // namespace
 
+namespace art {
+
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
     std::vector<QRect> runs;
     runs.reserve(static_cast<std::size_t>(picture.height()) * 4);
@@ -114,8 +116,6 @@ QRegion outlineOfCutOut(const QImage& cut) {
     }
     return regionOf(runs);
 }
-
-namespace art {
 
 QImage keyOut(QImage frame) {
     if (frame.isNull())

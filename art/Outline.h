@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRegion>
 
+namespace art {
+
 // Every pixel whose packed colour (r + 256 g + 65536 b) differs from keyColour by more than
 // tolerance belongs to the outline; one rectangle per run of such pixels in a row.
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance);
@@ -21,8 +23,6 @@ QImage cutOut(const QImage& picture, int keyColour, int tolerance);
 // The outline again, taken from a picture cutOut has made: every pixel that is not fully
 // transparent.
 QRegion outlineOfCutOut(const QImage& cut);
-
-namespace art {
 
 // Any frame made ready to draw: its bottom-left colour, and only that exact colour, becomes
 // fully transparent; every other pixel is opaque. An empty image stays empty. The frame's

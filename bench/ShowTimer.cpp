@@ -10,9 +10,10 @@
 //
 // It waits for the X server's notifications instead of polling: a poll started every few
 // milliseconds is a process of its own, and on a small machine it would take the processor from
-// the very start-up it times. Each notification is timed as it comes in, and nothing on the way
-// asks the server and waits: a program that draws the moment its window maps keeps the server
-// busy, and a question queued behind its drawing would time the drawing instead of the map.
+// the very start-up it times. Each notification is timed as it comes in, and nothing between a
+// window's map and its first frame asks the server and waits: a program that draws the moment its
+// window maps keeps the server busy, and a question queued behind its drawing would time the
+// drawing instead of the map. (Finding the frame a window is moved into asks, before the map.)
 //
 // The window is told by its size when it is created; with a window manager it shows when the
 // manager's frame, into which it is moved, is mapped. The first frame is the server's first

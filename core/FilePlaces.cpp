@@ -11,7 +11,6 @@ namespace core {
 namespace {
 
 constexpr char kGameFolderName[] = "syrokot";
-constexpr char kHomePageFileName[] = "syrokot.html";
 
 // The XDG rules take an empty or relative value for unset.
 std::optional<std::filesystem::path> absoluteFolder(const std::optional<std::string>& value) {
@@ -63,6 +62,13 @@ std::vector<std::string> homePagePlaces(const std::string& programFolder, std::s
     if (programFolder.empty())
         return {beside};
     return {beside, besideProgram(programFolder, docFromProgram, kHomePageFileName)};
+}
+
+std::string joinedPlaces(const std::vector<std::string>& places) {
+    std::string joined;
+    for (const std::string& place : places)
+        joined += (joined.empty() ? "" : ", ") + place;
+    return joined;
 }
 
 std::optional<std::string> firstExisting(const std::vector<std::string>& places, const FileExistsCheck& exists) {

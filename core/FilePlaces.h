@@ -24,6 +24,9 @@ struct LookupEnvironment {
 
 using FileExistsCheck = std::function<bool(const std::string& path)>;
 
+// The game's own page, the file the credits link opens when the build names no other address.
+inline constexpr char kHomePageFileName[] = "syrokot.html";
+
 // The player's own data folder by the XDG base directory rules: XDG_DATA_HOME when it is an
 // absolute path, else HOME/.local/share when HOME is one; nullopt when neither is.
 std::optional<std::string> playerDataFolder(const LookupEnvironment& environment);
@@ -44,6 +47,9 @@ std::vector<std::string> shippedWordListPlaces(const std::string& programFolder,
 // The places of the game's page: beside the program, then in docFromProgram (the installed docs
 // folder seen from the program's folder).
 std::vector<std::string> homePagePlaces(const std::string& programFolder, std::string_view docFromProgram);
+
+// The places on one line, separated by commas, for a message that names them.
+std::string joinedPlaces(const std::vector<std::string>& places);
 
 // The first of places that holds a file; nullopt when none does.
 std::optional<std::string> firstExisting(const std::vector<std::string>& places, const FileExistsCheck& exists);

@@ -101,7 +101,7 @@ QLabel* authorLabel(const QString& text, QWidget* page) {
 }
 
 QString homePageCaption() {
-    return kHomePageUrl[0] == '\0' ? QString::fromLatin1(kHomePageFile) : QString::fromUtf8(kHomePageUrl);
+    return kHomePageUrl[0] == '\0' ? QString::fromLatin1(core::kHomePageFileName) : QString::fromUtf8(kHomePageUrl);
 }
 
 // The game's own page: beside the program, else with the installed docs; when neither is there,

@@ -199,9 +199,8 @@ int copyCommand() {
         std::fprintf(stderr, "syrokot-words: %s already exists; it is left as it is\n", outcome.to.c_str());
         return kFailure;
     case Status::NoShippedList: {
-        std::string places;
-        for (const std::string& place : core::shippedWordListPlaces(environment.programFolder, kDataFromProgram))
-            places += (places.empty() ? "" : ", ") + place;
+        const std::string places =
+            core::joinedPlaces(core::shippedWordListPlaces(environment.programFolder, kDataFromProgram));
         std::fprintf(stderr, "syrokot-words: no word list to copy in %s\n", places.c_str());
         return kFailure;
     }

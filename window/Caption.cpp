@@ -26,11 +26,10 @@ void Caption::paint(QPainter& painter, const QRect& rect, const QString& text, c
 
 bool Caption::paintLettered(QPainter& painter, const QRect& rect, const QString& text, const QColor& colour,
                             QPoint shift) {
-    if (!letteredMade_ || text != letteredText_ || colour != letteredColour_) {
+    if (text != letteredText_ || colour != letteredColour_) {
         lettered_ = art::LetteredLine::of(face_, text, colour);
         letteredText_ = text;
         letteredColour_ = colour;
-        letteredMade_ = true;
     }
     if (!lettered_)
         return false;

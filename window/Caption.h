@@ -36,9 +36,9 @@ private:
     art::Face face_;
     QFont font_;
     // The lettered form, and what it is of: none when the glyphs lack a character of its text.
+    // The colour is invalid until the first is made, so that any text and colour make one.
     std::optional<art::LetteredLine> lettered_;
     QString letteredText_;
     QColor letteredColour_;
-    bool letteredMade_ = false;
     QStaticText layout_;
 };

@@ -40,7 +40,7 @@ QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
 
 QString fromGameText(const std::string& cp1251) { return QString::fromStdString(core::cp1251ToUtf8(cp1251)); }
 
-// The window's own font, for what it shows outside its captions (tips, say).
+// The window's own font; its captions each draw in a face of their own (art/Faces.h).
 QFont windowFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -74,9 +74,9 @@ std::optional<core::ExitKey> exitKeyOf(int qtKey) {
 
 constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
 
-// Frames decoded ahead, so that no step of an animation decodes one; at the game's own size they
-// are compiled in ready to paint and only looked up. A frame that fails is left for its figure,
-// which reports it when it comes to show it.
+// A frame decoded ahead, so that no step of an animation decodes one (at the game's own size
+// every frame is compiled in ready to paint, and none needs this). A frame that fails is left for
+// its figure, which reports it when it comes to show it.
 void prepareFrame(art::Pictures& pictures, art::Sheet sheet, int n, qreal ratio) {
     try {
         pictures.keyedFrame(sheet, n, ratio);
@@ -111,7 +111,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // It is in the window's own coordinates, which Qt scales for a dense screen, so it comes
     // from the hut at the game's own size.
     create();
-    windowHandle()->setMask(outlineOfCutOut(art::cutOutHut()));
+    windowHandle()->setMask(art::outlineOfCutOut(art::cutOutHut()));
     background_ = art::cutOutHut(devicePixelRatioF());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     // The figures are made with their first frames; the others follow the first paint.

@@ -13,6 +13,7 @@
 #include "art/gen/Artwork.h"
 #include "core/Layout.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -31,21 +32,14 @@ void writePicture(const QImage& image, const QString& path) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
-void writeReadyPicture(const QImage& image, const QString& path) {
+void writeBytes(QByteArrayView bytes, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    const QByteArray bytes = art::readyPictureBytes(image);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes.data(), bytes.size()) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void writeText(const std::string& text, const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    const auto size = static_cast<qint64>(text.size());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.data(), size) != size)
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
+void writeReadyPicture(const QImage& image, const QString& path) { writeBytes(art::readyPictureBytes(image), path); }
 
 }  // namespace
 
@@ -64,7 +58,7 @@ int main(int argc, char** argv) {
             const QImage hut = artgen::hut(scale);
             writePicture(hut, pictures + "/IZBA" + suffix + ".png");
             if (scale == 1) {
-                writeReadyPicture(cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance),
+                writeReadyPicture(art::cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance),
                                   ready + "/IZBA.argb");
             }
             for (const char* name : {"M1", "M2", "N1", "N2"})
@@ -89,7 +83,7 @@ int main(int argc, char** argv) {
             writePicture(icon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(size));
         }
         writePicture(artgen::iconImage(48, true), icons + "/48x48/apps/syrokot.png");
-        writeText(artgen::iconSvg(), icons + "/scalable/apps/syrokot.svg");
+        writeBytes(QByteArrayView(artgen::iconSvg()), icons + "/scalable/apps/syrokot.svg");
     } catch (const std::exception& e) {
         std::cerr << "syrokot-artgen: " << e.what() << '\n';
         return 1;

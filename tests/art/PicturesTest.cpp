@@ -505,7 +505,7 @@ void PicturesTest::readyFormsAreThePicturesAsPainted() {
     };
     namespace layout = core::layout;
     const QImage hut = art::cutOutHut();
-    QCOMPARE(hut, cutOut(art::decodePicture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+    QCOMPARE(hut, art::cutOut(art::decodePicture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
     QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);
     QVERIFY(liesIn(hut, QStringLiteral(":/ready/IZBA.argb")));
     QVERIFY(art::cutOutHut().constBits() == hut.constBits());  // asked again, nothing is made anew
@@ -530,7 +530,7 @@ void PicturesTest::readyFormsAreThePicturesAsPainted() {
     const QImage& large = pictures.keyedFrame(Sheet::Mouse, 0, 2.0);
     QCOMPARE(large, art::keyOut(pictures.frame(Sheet::Mouse, 0, 2.0)));
     QCOMPARE(art::cutOutHut(2.0),
-             cutOut(art::decodePicture("IZBA", 2.0), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+             art::cutOut(art::decodePicture("IZBA", 2.0), layout::kOutlineKeyColour, layout::kOutlineTolerance));
 }
 
 void PicturesTest::hutOutlineCutsOnlyTheWhiteGround() {

@@ -42,9 +42,9 @@ QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}
 class Hut {
 public:
     Hut(const QImage& picture, QRect window)
-        : window_(window), shown_(cutOut(picture, layout::kOutlineKeyColour, layout::kOutlineTolerance)) {
+        : window_(window), shown_(art::cutOut(picture, layout::kOutlineKeyColour, layout::kOutlineTolerance)) {
         const QRegion outline =
-            outlineOf(picture, layout::kOutlineKeyColour, layout::kOutlineTolerance).intersected(window);
+            art::outlineOf(picture, layout::kOutlineKeyColour, layout::kOutlineTolerance).intersected(window);
         bounds_ = outline.boundingRect();
         kept_.assign(static_cast<std::size_t>(window.width() * window.height()), false);
         for (const QRect& run : outline)

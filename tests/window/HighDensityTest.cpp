@@ -29,7 +29,8 @@ private slots:
         WindowFixture game("КОТ");
         const QImage shown = game.window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(shown.size(), QSize(2 * layout::kWindowWidth, 2 * layout::kWindowHeight));
-        const QImage hut = cutOut(pictures_.picture("IZBA", 2.0), layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QImage hut =
+            art::cutOut(pictures_.picture("IZBA", 2.0), layout::kOutlineKeyColour, layout::kOutlineTolerance);
         QCOMPARE(hut.devicePixelRatio(), 2.0);
         // Every device pixel of the left wall below the roof, where no control or figure stands.
         const QRect wall(2 * 150, 2 * 470, 2 * 40, 2 * 120);
@@ -39,8 +40,9 @@ private slots:
                 differing += shown.pixel(x, y) != hut.pixel(x, y) ? 1 : 0;
         QCOMPARE(differing, 0);
         // An upscale of the 1x hut would not match it.
-        const QImage upscaled = cutOut(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance)
-                                    .scaled(hut.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage upscaled =
+            art::cutOut(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance)
+                .scaled(hut.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         int upscaleDiffers = 0;
         for (int y = wall.top(); y <= wall.bottom(); ++y)
             for (int x = wall.left(); x <= wall.right(); ++x)

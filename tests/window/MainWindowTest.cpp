@@ -103,7 +103,8 @@ private slots:
 
     void everyControlStandsOnTheHut() {
         WindowFixture game("КОТ");
-        const QRegion hut = outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QRegion hut =
+            art::outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
         const WindowParts& parts = *game.parts;
         for (QWidget* control : {static_cast<QWidget*>(parts.wordLabel), static_cast<QWidget*>(parts.keyboard),
                                  static_cast<QWidget*>(parts.newWordButton), static_cast<QWidget*>(parts.helpButton)}) {
@@ -441,8 +442,8 @@ private slots:
         const bool kept[7] = {false, true, false, true, false, true, true};
         // The same row in true colour and with a colour table, which is decided colour by colour.
         for (const QImage& version : {picture, picture.convertToFormat(QImage::Format_Indexed8)}) {
-            const QRegion region = outlineOf(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
-            const QImage cut = cutOut(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+            const QRegion region = art::outlineOf(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+            const QImage cut = art::cutOut(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
             QCOMPARE(cut.format(), QImage::Format_ARGB32_Premultiplied);
             for (int x = 0; x < 7; ++x) {
                 QCOMPARE(region.contains(QPoint(x, 0)), kept[x]);
@@ -450,10 +451,11 @@ private slots:
             }
             QVERIFY(region.intersected(QRect(0, 1, 7, 1)).isEmpty());
             QCOMPARE(region.rectCount(), 3);
-            QCOMPARE(outlineOfCutOut(cut), region);  // what is left of the picture is the outline
+            QCOMPARE(art::outlineOfCutOut(cut), region);  // what is left of the picture is the outline
         }
 
-        const QRegion hut = outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QRegion hut =
+            art::outlineOf(pictures_.picture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
         QVERIFY(!hut.contains(QPoint(0, 0)));
         QVERIFY(hut.intersected(QRect(0, 651, 866, 10)).isEmpty());
         const QRect wall(218, 478, 510, 159);
@@ -464,11 +466,11 @@ private slots:
         const QImage& stored = pictures_.picture("IZBA");
         QCOMPARE(stored.format(), QImage::Format_Indexed8);
         const QImage trueColour = stored.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(outlineOf(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance), hut);
-        QCOMPARE(cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance),
-                 cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+        QCOMPARE(art::outlineOf(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance), hut);
+        QCOMPARE(art::cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance),
+                 art::cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
         // The window takes its outline from the hut as it paints it.
-        QCOMPARE(outlineOfCutOut(art::cutOutHut()), hut);
+        QCOMPARE(art::outlineOfCutOut(art::cutOutHut()), hut);
     }
 
     void everyFrameIsReadyOnceTheFirstFrameIsPainted() {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 
 #include "art/Fonts.h"
 #include "tests/window/WindowFixture.h"
@@ -22,10 +23,12 @@ QStringList mappedFontFiles() {
     QStringList fonts;
     static const QStringList kFontEndings{".ttf", ".otf", ".ttc", ".pfb", ".pfa", ".t1", ".woff", ".woff2"};
     for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (!line.contains('/'))
+            continue;  // anonymous memory, the heap, the stack
         const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-        for (const QString& ending : kFontEndings)
-            if (line.contains('/') && path.endsWith(ending, Qt::CaseInsensitive) && !fonts.contains(path))
-                fonts << path;
+        const auto isFont = [&](const QString& ending) { return path.endsWith(ending, Qt::CaseInsensitive); };
+        if (std::any_of(kFontEndings.begin(), kFontEndings.end(), isFont) && !fonts.contains(path))
+            fonts << path;
     }
     return fonts;
 }
