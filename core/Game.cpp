@@ -23,15 +23,19 @@ void Game::newRound() {
 }
 
 Guess Game::guess(char letter) {
+    if (round_.isOver())
+        return Guess::Ignored;
     if (round_.reveal(letter))
         return Guess::Hit;
     return round_.recordMiss() ? Guess::Loss : Guess::Miss;
 }
 
-CheeseBite Game::eatCheese() {
+std::optional<CheeseBite> Game::eatCheese() {
+    if (round_.isOver())
+        return std::nullopt;
     const CheeseBite bite{round_.recordBite(), round_.isWordComplete()};
     if (bite.wordGuessed)
-        round_.clearBites();
+        round_.recordWin();
     return bite;
 }
 

@@ -5,6 +5,7 @@
 // The game of a run: the word list it draws from, the round in play, and what each move does.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Random.h"
@@ -13,7 +14,9 @@
 
 namespace core {
 
-enum class Guess { Hit, Miss, Loss };  // Loss: the miss that ended the round
+// Loss: the miss that ended the round. Ignored: the round was already lost or won, and the
+// letter changed nothing.
+enum class Guess { Hit, Miss, Loss, Ignored };
 
 // What eating after a mouse run did.
 struct CheeseBite {
@@ -33,10 +36,12 @@ public:
     // none), every letter to guess, no misses, the whole cheese.
     void newRound();
 
-    // A letter key pressed: shows where the letter stands, or counts a miss.
+    // A letter key pressed: shows where the letter stands, or counts a miss. A round that is over
+    // takes no more letters.
     Guess guess(char letter);
-    // The mouse has run to the cheese: it eats a piece, then the word is checked.
-    CheeseBite eatCheese();
+    // The mouse has run to the cheese: it eats a piece, then the word is checked; a word guessed
+    // wins the round. Nothing in a round that is over.
+    std::optional<CheeseBite> eatCheese();
 
     const Round& round() const { return round_; }
     const std::string& vocabularyPath() const { return vocabularyPath_; }

@@ -50,4 +50,9 @@ bool Round::recordMiss() {
 
 int Round::recordBite() { return ++bitesEaten_; }
 
+void Round::recordWin() {
+    won_ = true;
+    bitesEaten_ = 0;
+}
+
 }  // namespace core

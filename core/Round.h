@@ -38,14 +38,19 @@ public:
     int bitesEaten() const { return bitesEaten_; }
     // Counts a piece of cheese eaten; gives the count after it.
     int recordBite();
-    // The cheese is whole again once the word is guessed.
-    void clearBites() { bitesEaten_ = 0; }
+    // The mouse has eaten with every letter shown: the round is won, and the cheese is whole
+    // again for the next word.
+    void recordWin();
+
+    // True once the round is lost (its sixth miss) or won: it takes no more moves.
+    bool isOver() const { return won_ || misses_ >= kMaxMisses; }
 
 private:
     std::string secretWord_;
     std::vector<bool> shown_;
     int misses_ = 0;
     int bitesEaten_ = 0;
+    bool won_ = false;
 };
 
 }  // namespace core

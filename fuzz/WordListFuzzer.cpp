@@ -428,18 +428,24 @@ std::string writeScratch(std::string_view bytes) {
 }
 
 // A round of the game played out: a bite of cheese first, then every key letter, then the bite
-// that finds the word guessed.
+// that finds the word guessed, unless six misses came first and lost the round.
 void playGameRound(core::Game& game) {
     check(game.round().misses() == 0 && game.round().bitesEaten() == 0, "a new round is not fresh");
-    const core::CheeseBite first = game.eatCheese();
-    check(first.piecesEaten == 1 && !first.wordGuessed, "a word is guessed before any letter");
+    const std::optional<core::CheeseBite> first = game.eatCheese();
+    check(first && first->piecesEaten == 1 && !first->wordGuessed, "a word is guessed before any letter");
     int losses = 0;
     for (const unsigned char key : core::layout::kLetters)
         if (game.guess(static_cast<char>(key)) == core::Guess::Loss)
             ++losses;
-    check(losses == (game.round().misses() == core::kMaxMisses ? 1 : 0), "a round is lost other than once");
-    const core::CheeseBite last = game.eatCheese();
-    check(last.piecesEaten == 2 && last.wordGuessed, "the cheese run does not end a guessed round");
+    const bool lost = game.round().misses() == core::kMaxMisses;
+    check(losses == (lost ? 1 : 0), "a round is lost other than once");
+    check(game.round().isOver() == lost, "a round goes on after its sixth miss");
+    const std::optional<core::CheeseBite> last = game.eatCheese();
+    if (lost) {
+        check(!last, "the mouse eats in a lost round");
+        return;
+    }
+    check(last && last->piecesEaten == 2 && last->wordGuessed, "the cheese run does not end a guessed round");
     check(game.round().bitesEaten() == 0, "the cheese is not whole after a guessed word");
 }
 

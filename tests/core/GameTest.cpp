@@ -83,9 +83,56 @@ TEST(Game, GuessesAreHitsOrMissesAndTheSixthMissLoses) {
     f.guess("ГДЕ", results);
     EXPECT_EQ(results.back(), Guess::Loss);
     EXPECT_EQ(f.game->round().misses(), 6);
-    f.guess("Ж", results);
-    EXPECT_EQ(results.back(), Guess::Miss);  // a lost round counts no more
-    EXPECT_EQ(f.game->round().misses(), 6);
+}
+
+TEST(Game, ARoundThatIsOverTakesNoMoreMoves) {
+    // Lost by six misses, or won by the mouse eating with every letter shown: after that no
+    // letter counts, no gap opens and the mouse finds nothing to eat, until the next round.
+    const struct {
+        const char* name;
+        const char* letters;
+        bool eatAfter;  // the mouse runs once the letters are in
+    } endings[] = {{"lost", "ЯБВГДЕ", false}, {"won", "ЛКО", true}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        GameFixture f(wordList("МОЛОКО", 6, "ДОМ"), {0, 5, 0});
+        f.game->start();
+        std::vector<Guess> results;
+        f.guess(ending.letters, results);
+        if (ending.eatAfter) {
+            EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{1, true}));
+        }
+        ASSERT_TRUE(f.game->round().isOver());
+        const std::string shown = f.game->round().displayText();
+        const int misses = f.game->round().misses();
+        results.clear();
+        f.guess("ОЖ", results);  // one letter of the word, one not
+        EXPECT_EQ(results, (std::vector<Guess>{Guess::Ignored, Guess::Ignored}));
+        EXPECT_EQ(f.game->round().displayText(), shown);
+        EXPECT_EQ(f.game->round().misses(), misses);
+        EXPECT_EQ(f.game->eatCheese(), std::nullopt);
+        EXPECT_EQ(f.game->round().bitesEaten(), 0);
+
+        f.game->newRound();
+        EXPECT_FALSE(f.game->round().isOver());
+        EXPECT_EQ(f.game->guess(cp1251("О").front()), Guess::Hit);
+        EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{1, true}));
+    }
+}
+
+TEST(Game, AWordShownWholeByTheMissThatLosesIsNotWonAfterwards) {
+    // ХЫЮЦ: five misses; Ы right and eaten; Ю shows the whole word, and the sixth miss follows
+    // before the mouse runs for it. The round is lost, and the run that Ю asked for eats nothing.
+    GameFixture f(wordList("ХЫЮЦ", 6, "ДОМ"), {0});
+    f.game->start();
+    std::vector<Guess> results;
+    f.guess("ШЩЪЬЭЫ", results);
+    EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{1, false}));
+    f.guess("ЮЯ", results);
+    EXPECT_EQ(results.back(), Guess::Loss);
+    EXPECT_TRUE(f.game->round().isWordComplete());
+    EXPECT_EQ(f.game->eatCheese(), std::nullopt);
+    EXPECT_EQ(f.game->round().bitesEaten(), 1);
 }
 
 TEST(Game, TheWordIsCheckedOnlyWhenTheMouseHasEaten) {
@@ -99,6 +146,7 @@ TEST(Game, TheWordIsCheckedOnlyWhenTheMouseHasEaten) {
     EXPECT_TRUE(f.game->round().isWordComplete());
     EXPECT_EQ(f.game->eatCheese(), (core::CheeseBite{3, true}));
     EXPECT_EQ(f.game->round().bitesEaten(), 0);  // the cheese is whole for the next word
+    EXPECT_TRUE(f.game->round().isOver());
 }
 
 TEST(Game, ANewRoundDrawsItsSectionThenItsWordAndStartsAfresh) {

@@ -76,12 +76,14 @@ TEST(Round, TheSixthMissLosesAndNoSeventhIsCounted) {
     EXPECT_EQ(round.misses(), 6);
 }
 
-TEST(Round, BitesCountUpUntilCleared) {
+TEST(Round, BitesCountUpUntilTheWin) {
     Round round(cp1251("КОТ"));
     EXPECT_EQ(round.recordBite(), 1);
     EXPECT_EQ(round.recordBite(), 2);
-    round.clearBites();
+    EXPECT_FALSE(round.isOver());
+    round.recordWin();
     EXPECT_EQ(round.bitesEaten(), 0);
+    EXPECT_TRUE(round.isOver());
 }
 
 }  // namespace
