@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Timings of the main window on a real X server: one forced repaint of the whole window, and a
-// whole mouse run at the default speed against the 1380 ms of its pauses.
+// Timings of the main window on a real X server: one forced repaint of the whole window, a whole
+// mouse run at the default speed against the 1380 ms of its pauses, and the longest the event
+// loop goes unanswered during a run.
 // Prints the figures; fails only when they are far off, so a slow machine does not make it flaky.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -43,26 +43,43 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
-// Times each mouse run, from the timer's event that starts it to the end of its slot.
-class RunClock final : public QObject {
+// Times each mouse run, from the timer's event that starts it until the timer stops with the
+// mouse at home, and the longest the event loop goes without serving a timer of a millisecond
+// meanwhile: what a paint, the window manager or a screen reader would wait at worst.
+class RunWatch final : public QObject {
 public:
-    explicit RunClock(QTimer* mouseTimer) {
-        mouseTimer->installEventFilter(this);
-        connect(mouseTimer, &QTimer::timeout, this,
-                [this] { runs.push_back(static_cast<double>(clock_.nsecsElapsed()) / 1e6); });
+    explicit RunWatch(QTimer* mouseTimer) : mouseTimer_(mouseTimer) {
+        connect(mouseTimer, &QTimer::timeout, this, [this] {
+            if (running_)
+                return;
+            running_ = true;
+            run_.start();
+            sinceProbe_.start();
+        });
+        probe_.setTimerType(Qt::PreciseTimer);
+        probe_.setInterval(1);
+        connect(&probe_, &QTimer::timeout, this, &RunWatch::probe);
+        probe_.start();
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer) {
-            clock_.start();
-            stepClock.start();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    std::vector<double> runs;
-    QElapsedTimer stepClock;  // since the last pause ended: the work of the step under way
+    std::vector<double> runsMs;
+    double longestUnansweredMs = 0;
 
 private:
-    QElapsedTimer clock_;
+    void probe() {
+        if (!running_)
+            return;
+        longestUnansweredMs = std::max(longestUnansweredMs, static_cast<double>(sinceProbe_.nsecsElapsed()) / 1e6);
+        sinceProbe_.start();
+        if (!mouseTimer_->isActive()) {
+            runsMs.push_back(static_cast<double>(run_.nsecsElapsed()) / 1e6);
+            running_ = false;
+        }
+    }
+
+    QTimer* mouseTimer_;
+    QTimer probe_;
+    QElapsedTimer run_, sinceProbe_;
+    bool running_ = false;
 };
 
 }  // namespace
@@ -114,45 +131,33 @@ int main(int argc, char** argv) {
     }
     const double renderUs = median(renders);
 
-    // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames. The pause is the real sleep,
-    // timed, so that the run's excess splits into the work of each step and the sleeps' overshoot.
+    // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames, played on the event loop.
     auto* mouseTimer = form.findChild<QTimer*>(QStringLiteral("mouseTimer"));
-    RunClock runClock(mouseTimer);
-    QElapsedTimer& stepClock = runClock.stepClock;
-    double workMs = 0, overshootMs = 0;
-    int steps = 0;
-    form.setPauseFunction([&](int ms) {
-        workMs += static_cast<double>(stepClock.nsecsElapsed()) / 1e6;
-        QElapsedTimer sleep;
-        sleep.start();
-        QThread::msleep(static_cast<unsigned long>(ms));
-        overshootMs += static_cast<double>(sleep.nsecsElapsed()) / 1e6 - ms;
-        ++steps;
-        stepClock.start();
-    });
+    RunWatch watch(mouseTimer);
     const QList<LetterButton*> keys = form.findChildren<LetterButton*>();
     for (int key = 1; key <= 5; ++key) {  // Б, В, Г, Д, Е
         keys[key]->click();
-        if (!waitFor([&] { return !mouseTimer->isActive(); }, 5000)) {
+        if (!waitFor([&] { return watch.runsMs.size() == static_cast<std::size_t>(key); }, 5000)) {
             std::fprintf(stderr, "the mouse never ran\n");
             return 1;
         }
     }
-    const double runMs = median(runClock.runs);
+    const double runMs = median(watch.runsMs);
     const double overhead = (runMs - 1380.0) / 1380.0 * 100.0;
 
     // The goals the game is held to on a two-core machine; missed ones are reported, not failed.
     constexpr double kRepaintGoalUs = 500.0;
-    constexpr double kRunGoalPercent = 2.0;
+    constexpr double kRunGoalPercent = 0.5;
+    constexpr double kUnansweredGoalMs = 20.0;
     const auto verdict = [](bool met) { return met ? "meets" : "misses"; };
     std::printf("forced full-window repaint: %.1f us (median of 15 x 100); goal <= %.0f us: %s\n", repaintUs,
                 kRepaintGoalUs, verdict(repaintUs <= kRepaintGoalUs));
     std::printf("the same painting into an image: %.1f us\n", renderUs);
-    std::printf("per step of the run: %.2f ms of work, %.2f ms of sleep overshoot\n", workMs / steps,
-                overshootMs / steps);
     std::printf(
-        "mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5); goal <= +%.0f%%: %s\n", runMs,
+        "mouse run at speed 30: %.1f ms against 1380 ms of pauses (%+.2f%%, median of 5); goal <= +%.1f%%: %s\n", runMs,
         overhead, kRunGoalPercent, verdict(overhead <= kRunGoalPercent));
+    std::printf("longest the event loop went unanswered during the runs: %.1f ms; goal <= %.0f ms: %s\n",
+                watch.longestUnansweredMs, kUnansweredGoalMs, verdict(watch.longestUnansweredMs <= kUnansweredGoalMs));
     const bool ok = repaintUs < 5000.0 && overhead < 20.0;
     if (!ok)
         std::printf("far slower than expected\n");

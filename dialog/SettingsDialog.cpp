@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QUrl>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -228,35 +229,44 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     secondAuthorImage_->setPicture(creditPicture("N1"));
 }
 
-std::optional<core::GameSettings> SettingsDialog::edit(QWidget* mainWindow, const core::GameSettings& settings,
-                                                       art::Pictures& pictures) {
-    std::optional<core::GameSettings> edited;
-    {
-        // Whatever runs inside exec() may destroy the dialog; the guard turns null with it.
-        const QPointer<SettingsDialog> dialog = new SettingsDialog(mainWindow, pictures);
-        dialog->speedEdit_->setValue(settings.mouseSpeed);
-        // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
-        dialog->exitKeyComboBox_->lineEdit()->insert(QString::fromStdString(core::cp1251ToUtf8(settings.exitKeyName)));
-
-        // Centred over the main window, its frame included, wherever the window stands.
-        if (mainWindow)
-            FrameCentring::apply(dialog, [mainWindow] { return windowCentre(mainWindow); });
-        StayInView::apply(dialog);
-        const int result = dialog->exec();
-        if (dialog && result == QDialog::Accepted) {
-            edited = core::GameSettings{
-                dialog->speedEdit_->value(),
-                core::utf8ToCp1251(dialog->exitKeyComboBox_->currentText().toStdString()),
-                core::exitKeyForChoice(dialog->exitKeyComboBox_->chosenIndex(), settings.exitKey),
-            };
-        }
-        delete dialog.data();  // at once, whatever the result
-    }
-
+SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
+                                     Accepted accepted) {
+    auto* dialog = new SettingsDialog(mainWindow, pictures);
+    dialog->speedEdit_->setValue(settings.mouseSpeed);
+    // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
+    dialog->exitKeyComboBox_->lineEdit()->insert(QString::fromStdString(core::cp1251ToUtf8(settings.exitKeyName)));
+    connect(dialog, &QDialog::finished, dialog, [dialog, keptKey = settings.exitKey, accepted](int result) {
+        const std::optional<core::GameSettings> edited =
+            result == QDialog::Accepted ? std::optional(dialog->editedSettings(keptKey)) : std::nullopt;
+        // Destroyed, whatever the result, as soon as its own code has returned.
+        QMetaObject::invokeMethod(
+            qApp,
+            [dialog = QPointer<SettingsDialog>(dialog)] {
+                delete dialog.data();
 #if defined(__GLIBC__)
-    malloc_trim(0);  // give the freed dialog's memory back to the system
+                malloc_trim(0);  // give the freed dialog's memory back to the system
 #endif
-    return edited;
+            },
+            Qt::QueuedConnection);
+        if (edited && accepted)
+            accepted(*edited);
+    });
+
+    // Centred over the main window, its frame included, wherever the window stands.
+    if (mainWindow)
+        FrameCentring::apply(dialog, [mainWindow] { return windowCentre(mainWindow); });
+    StayInView::apply(dialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}
+
+core::GameSettings SettingsDialog::editedSettings(core::ExitKey keptKey) const {
+    return {
+        speedEdit_->value(),
+        core::utf8ToCp1251(exitKeyComboBox_->currentText().toStdString()),
+        core::exitKeyForChoice(exitKeyComboBox_->chosenIndex(), keptKey),
+    };
 }
 
 const QImage& SettingsDialog::creditPicture(const char* name) const {

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
-#include <optional>
+#include <functional>
 
 #include "core/Settings.h"
 
@@ -30,13 +30,16 @@ class SettingsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    // What the "?" button does: builds the dialog centred over mainWindow, fills it from settings,
-    // runs it modally and destroys it before returning, giving the memory back to the system.
-    // OK gives the edited settings: the speed field's value, the exit-key field's text and the key
-    // of the list item last chosen (none chosen: settings.exitKey). Any other way of closing gives
-    // nothing. The credit pictures come from pictures; throws art::ResourceError when one is missing.
-    static std::optional<core::GameSettings> edit(QWidget* mainWindow, const core::GameSettings& settings,
-                                                  art::Pictures& pictures);
+    using Accepted = std::function<void(const core::GameSettings& edited)>;
+
+    // What the "?" button does: builds the dialog centred over mainWindow, fills it from settings
+    // and opens it modally, returning at once. OK passes the edited settings to accepted: the
+    // speed field's value, the exit-key field's text and the key of the list item last chosen
+    // (none chosen: settings.exitKey); any other way of closing passes nothing. Once closed the
+    // dialog is destroyed and its memory given back to the system. The credit pictures come
+    // from pictures, which must outlive the dialog; throws art::ResourceError when one is missing.
+    static SettingsDialog* open(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
+                                Accepted accepted);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +61,8 @@ private:
     SettingsDialog(QWidget* owner, art::Pictures& pictures);
     // A credit picture in the rendering that suits the screen.
     const QImage& creditPicture(const char* name) const;
+    // The settings as the fields show them; unchosen, the exit key stays keptKey.
+    core::GameSettings editedSettings(core::ExitKey keptKey) const;
 
     art::Pictures& pictures_;
     QFrame* const frame_;

@@ -23,6 +23,7 @@
 #include "window/Cheese.h"
 #include "window/DesktopCompositing.h"
 #include "window/FlatButton.h"
+#include "window/HeldInput.h"
 #include "window/LetterButton.h"
 #include "window/Mouse.h"
 #include "window/WordLabel.h"
@@ -120,15 +121,22 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     buildFigures();
     keyboard_->raise();  // the keyboard is drawn over any figure that reaches into it
 
+    // Each timer stays active from the guess that starts it until its animation is over, so
+    // that a guess made meanwhile cannot start it again.
     mouseTimer_ = new QTimer(this);
     mouseTimer_->setObjectName(QStringLiteral("mouseTimer"));
     mouseTimer_->setInterval(core::kTimerIntervalMs);
-    connect(mouseTimer_, &QTimer::timeout, this, &MainWindow::playMouseRun);
+    connect(mouseTimer_, &QTimer::timeout, this, [this] { animationDue(mouseTimer_); });
     catTimer_ = new QTimer(this);
     catTimer_->setObjectName(QStringLiteral("catTimer"));
     catTimer_->setInterval(core::kTimerIntervalMs);
-    connect(catTimer_, &QTimer::timeout, this, &MainWindow::playCatReaction);
+    connect(catTimer_, &QTimer::timeout, this, [this] { animationDue(catTimer_); });
+    player_ = new AnimationPlayer(this);
+    connect(player_, &AnimationPlayer::finished, this, &MainWindow::animationFinished);
     qApp->installEventFilter(this);  // the window sees every key first
+    // Made after the filter above, so it sees the input before it: an exit key pressed during an
+    // animation counts after it, in its turn.
+    heldInput_ = new HeldInput(this);
 }
 
 // The figures are children and go with the widget, after the pictures they show; nothing paints
@@ -153,7 +161,7 @@ void MainWindow::buildControls() {
     newWordButton_->setAttribute(Qt::WA_NoMousePropagation);
     newWordButton_->installEventFilter(this);
     setTextColour(newWordButton_, Qt::yellow);
-    connect(newWordButton_, &QToolButton::clicked, this, &MainWindow::startNewRound);
+    connect(newWordButton_, &QToolButton::clicked, this, [this] { act([this] { startNewRound(); }); });
 
     helpButton_ = new FlatButton(art::Face::Help, this);
     helpButton_->setObjectName(QStringLiteral("helpButton"));
@@ -163,7 +171,7 @@ void MainWindow::buildControls() {
     helpButton_->setText(QStringLiteral("?"));
     helpButton_->setAttribute(Qt::WA_NoMousePropagation);
     setTextColour(helpButton_, Qt::red);
-    connect(helpButton_, &QToolButton::clicked, this, &MainWindow::openSettings);
+    connect(helpButton_, &QToolButton::clicked, this, [this] { act([this] { openSettings(); }); });
 
     buildKeyboard();
 }
@@ -183,7 +191,7 @@ void MainWindow::buildKeyboard() {
         auto* key = new LetterButton(static_cast<char>(layout::kLetters[i]), keyboard_);
         key->setGeometry(toQRect(layout::letterKey(static_cast<int>(i))));
         setTextColour(key, kLetterColour);
-        connect(key, &QToolButton::clicked, this, [this, key] { guessLetter(key); });
+        connect(key, &QToolButton::clicked, this, [this, key] { act([this, key] { guessLetter(key); }); });
         letterKeys_[i] = key;
     }
 }
@@ -230,32 +238,54 @@ bool MainWindow::start() {
 void MainWindow::showWord() {
     const core::Round& round = game_.round();
     wordLabel_->setText(fromGameText(round.displayText()));
-    // Read aloud letter by letter, each gap as a gap.
+    wordLabel_->setAccessibleDescription(spokenWord());
+}
+
+QString MainWindow::spokenWord() const {
+    // Letter by letter, each gap as a gap.
+    const core::Round& round = game_.round();
     const QString word = fromGameText(round.secretWord());
     QStringList spoken;
     for (qsizetype i = 0; i < word.size(); ++i)
         spoken << (round.isShown(static_cast<std::size_t>(i)) ? QString(word[i]) : QStringLiteral("пропуск"));
-    wordLabel_->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+    return spoken.join(QStringLiteral(", "));
+}
+
+void MainWindow::announce(const QString& what) {
+    // The window is the one control that takes the focus, and a screen reader speaks what changes
+    // in the focused control.
+    setAccessibleDescription(what);
+}
+
+void MainWindow::act(std::function<void()> action) {
+    if (QGuiApplication::modalWindow())
+        return;
+    heldInput_->runOrHold(std::move(action));
 }
 
 void MainWindow::guessLetter(LetterButton* key) {
     const core::Guess guess = game_.guess(key->letter());
+    if (guess == core::Guess::Ignored)
+        return;  // the round is over; its box will start the next
     showWord();
     key->setEnabled(false);  // each letter can be tried once per round
     if (guess == core::Guess::Hit) {
+        announce(QStringLiteral("Буква %1 есть. %2").arg(key->text(), spokenWord()));
         if (!mouseTimer_->isActive())
             mouseTimer_->start();  // an armed timer is left as it is
         return;
     }
+    announce(QStringLiteral("Буквы %1 нет. Ошибок: %2 из %3")
+                 .arg(key->text())
+                 .arg(game_.round().misses())
+                 .arg(core::kMaxMisses));
     if (!catTimer_->isActive())
         catTimer_->start();  // armed first: the catch plays inside the loss box
-    if (guess == core::Guess::Loss) {
-        showEndBox(QStringLiteral("Warning"),
+    if (guess == core::Guess::Loss)
+        openEndBox(QStringLiteral("Warning"),
                    QStringLiteral("          ВЫ ПРОИГРАЛИ  !!!\nЗАГАДАННОЕ СЛОВО: ") +
                        fromGameText(game_.round().secretWord()),
                    QMessageBox::Warning);
-        startNewRound();
-    }
 }
 
 void MainWindow::startNewRound() {
@@ -264,11 +294,14 @@ void MainWindow::startNewRound() {
     game_.newRound();
     showWord();
     sendFiguresHome();
+    announce(QStringLiteral("Новое слово: %1").arg(spokenWord()));
 }
 
 void MainWindow::openSettings() {
-    if (const std::optional<core::GameSettings> edited = SettingsDialog::edit(this, settings_, pictures_))
-        settings_ = *edited;
+    if (settingsDialog_)
+        return;  // open already
+    settingsDialog_ = SettingsDialog::open(this, settings_, pictures_,
+                                           [this](const core::GameSettings& edited) { settings_ = edited; });
 }
 
 void MainWindow::sendFiguresHome() {
@@ -280,64 +313,116 @@ void MainWindow::sendFiguresHome() {
     cheese_->move(toQPoint(layout::kCheeseHome));
 }
 
-void MainWindow::showEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+void MainWindow::openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    // The next round starts once the box is closed, after any animation that plays then.
     const QPoint offset = toQPoint(layout::kEndBoxOffset);
-    showBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_);
+    openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_,
+            [this] { heldInput_->runOrHold([this] { startNewRound(); }); });
 }
 
 void MainWindow::showMissingPictureBox() {
-    showBox(this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
-            boxObserver_);
-    QCoreApplication::quit();
+    // The game ends when the box is closed; further frames that fail until then add no box.
+    if (missingPictureBoxOpen_)
+        return;
+    missingPictureBoxOpen_ = true;
+    openBox(this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
+            boxObserver_, [this] { heldInput_->runOrHold([] { QCoreApplication::quit(); }); });
+}
+
+void MainWindow::animationDue(QTimer* timer) {
+    // An active timer fires every interval until its animation is over; only its first event counts.
+    if (timer == playing_ || std::find(waiting_.begin(), waiting_.end(), timer) != waiting_.end())
+        return;
+    if (player_->isPlaying()) {
+        waiting_.push_back(timer);  // after the animation that plays, and the input held meanwhile
+        return;
+    }
+    playAnimationOf(timer);
+}
+
+void MainWindow::playAnimationOf(QTimer* timer) {
+    playing_ = timer;
+    if (timer == mouseTimer_)
+        playMouseRun();
+    else
+        playCatReaction();
+    if (!player_->isPlaying())
+        playing_ = nullptr;  // it had nothing to play
+}
+
+void MainWindow::play(std::vector<AnimationPlayer::Step> steps) {
+    heldInput_->hold();
+    player_->play(std::move(steps));
+}
+
+void MainWindow::animationFinished() {
+    playing_ = nullptr;
+    // The clicks made meanwhile, in order, then what came due; either may start an animation.
+    heldInput_->release();
+    while (!player_->isPlaying() && !heldInput_->isHolding() && !waiting_.empty()) {
+        QTimer* next = waiting_.front();
+        waiting_.pop_front();
+        if (next->isActive())  // a new round may have come in between; its timers still count
+            playAnimationOf(next);
+    }
+}
+
+std::vector<AnimationPlayer::Step> MainWindow::mouseSteps(const std::vector<core::MouseStep>& steps) {
+    std::vector<AnimationPlayer::Step> played;
+    for (const core::MouseStep& step : steps)
+        played.push_back({[this, step] {
+                              mouse_->setFrame(step.frame);
+                              mouse_->move(step.left, step.top);
+                          },
+                          step.pauseMs});
+    return played;
 }
 
 void MainWindow::playMouseRun() {
-    // A box opened by a failing frame runs its own event loop; the run already going finishes alone.
-    if (mouseRunning_)
+    if (game_.round().isOver()) {
+        mouseTimer_->stop();  // the round was lost meanwhile: nothing to run for
         return;
-    mouseRunning_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{mouseRunning_};
-
-    const int speed = settings_.mouseSpeed;
-    for (const core::MouseStep& step : core::mouseRunOut(mouse_->x(), speed)) {
-        mouse_->setFrame(step.frame);
-        mouse_->move(step.left, step.top);
-        pause_(step.pauseMs);
     }
-    // Eat a piece; from the eleventh piece on the cheese has no picture left to show.
-    const core::CheeseBite bite = game_.eatCheese();
-    cheese_->setFrame(bite.piecesEaten);
-    if (bite.wordGuessed) {
+    const int speed = settings_.mouseSpeed;
+    std::vector<AnimationPlayer::Step> steps = mouseSteps(core::mouseRunOut(mouse_->x(), speed));
+    steps.push_back({[this, speed] { eatCheese(speed); }, 0});
+    play(std::move(steps));
+}
+
+void MainWindow::eatCheese(int speed) {
+    // From the eleventh piece on the cheese has no picture left to show.
+    const std::optional<core::CheeseBite> bite = game_.eatCheese();
+    if (bite)
+        cheese_->setFrame(bite->piecesEaten);
+    if (bite && bite->wordGuessed) {
         cheese_->setFrame(core::kCheeseCrumbsFrame);
         mouseTimer_->stop();
         mouse_->setFrame(core::kMouseWinFrame);
-        showEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "),
+        openEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "),
                    QMessageBox::NoIcon);
-        startNewRound();
         return;
     }
-    for (const core::MouseStep& step : core::mouseRunBack(mouse_->x(), speed)) {
-        mouse_->setFrame(step.frame);
-        mouse_->move(step.left, step.top);
-        pause_(step.pauseMs);
-    }
-    mouseTimer_->stop();
-    mouse_->setFrame(0);
-    mouse_->move(toQPoint(layout::kMouseHome));
+    std::vector<AnimationPlayer::Step> steps = mouseSteps(core::mouseRunBack(mouse_->x(), speed));
+    steps.push_back({[this] {
+                         mouseTimer_->stop();
+                         mouse_->setFrame(0);
+                         mouse_->move(toQPoint(layout::kMouseHome));
+                     },
+                     0});
+    play(std::move(steps));
 }
 
 void MainWindow::playCatReaction() {
-    for (const core::CatStep& step : core::catReaction(game_.round().misses())) {
-        cat_->setFrame(step.catFrame);
-        if (step.hideMouse)
-            mouse_->setFrame(core::kMouseCaughtFrame);
-        if (step.pauseMs > 0)
-            pause_(step.pauseMs);
-    }
-    catTimer_->stop();
+    std::vector<AnimationPlayer::Step> steps;
+    for (const core::CatStep& step : core::catReaction(game_.round().misses()))
+        steps.push_back({[this, step] {
+                             cat_->setFrame(step.catFrame);
+                             if (step.hideMouse)
+                                 mouse_->setFrame(core::kMouseCaughtFrame);
+                         },
+                         step.pauseMs});
+    steps.push_back({[this] { catTimer_->stop(); }, 0});
+    play(std::move(steps));
 }
 
 std::array<Sprite*, 3> MainWindow::figures() const { return {cat_, mouse_, cheese_}; }

@@ -8,24 +8,31 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/Pictures.h"
+#include "core/Choreography.h"
 #include "core/Game.h"
 #include "core/Settings.h"
+#include "window/AnimationPlayer.h"
 #include "window/MessageBoxes.h"
-#include "window/Pause.h"
 
 class Cat;
 class Cheese;
 class FlatButton;
+class HeldInput;
 class LetterButton;
 class Mouse;
 class QFrame;
+class SettingsDialog;
 class Sprite;
 class WordLabel;
 
@@ -47,8 +54,8 @@ public:
     const art::Pictures& pictures() const { return pictures_; }
     void setSettings(const core::GameSettings& settings) { settings_ = settings; }
 
-    // Replaces the real sleeps of the animations (tests record them instead).
-    void setPauseFunction(PauseFunction pause) { pause_ = std::move(pause); }
+    // Tests: every pause of the animations is passed to recorder as it begins, and passes at once.
+    void setPauseRecorder(std::function<void(int ms)> recorder) { player_->setPauseRecorder(std::move(recorder)); }
     // Watches every box the window opens (tests close them).
     void setBoxObserver(BoxObserver observer) { boxObserver_ = std::move(observer); }
 
@@ -73,22 +80,44 @@ private:
     void prepareFigureFrames();
     void followScreen();
 
+    // What a control asked for: after the animation that plays, as a click made meanwhile; never
+    // while a box or the dialog holds the window (only a screen reader's action comes then).
+    void act(std::function<void()> action);
     void guessLetter(LetterButton* key);
     void startNewRound();
     void openSettings();
+
+    // The timers' events: an animation comes due, and plays once no other plays.
+    void animationDue(QTimer* timer);
+    void playAnimationOf(QTimer* timer);
+    void animationFinished();
+    void play(std::vector<AnimationPlayer::Step> steps);
     void playMouseRun();
+    void eatCheese(int speed);
     void playCatReaction();
+    std::vector<AnimationPlayer::Step> mouseSteps(const std::vector<core::MouseStep>& steps);
+
     void showWord();
+    // The word as it stands, for a screen reader: letter by letter, "пропуск" for each gap.
+    QString spokenWord() const;
+    // Tells a screen reader, through the window that has the focus, what just happened and how
+    // the word stands now.
+    void announce(const QString& what);
     void sendFiguresHome();
     void setNewWordHover(bool hover);
-    void showEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
+    void openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
     void showMissingPictureBox();
 
     core::Game game_;
     core::GameSettings settings_;
     art::Pictures pictures_;
-    PauseFunction pause_ = sleepUiThread;
     BoxObserver boxObserver_;
+    AnimationPlayer* player_ = nullptr;
+    HeldInput* heldInput_ = nullptr;
+    QTimer* playing_ = nullptr;    // the timer whose animation plays
+    std::deque<QTimer*> waiting_;  // timers come due while another animation played, in order
+    QPointer<SettingsDialog> settingsDialog_;
+    bool missingPictureBoxOpen_ = false;
 
     WordLabel* wordLabel_ = nullptr;
     FlatButton* newWordButton_ = nullptr;
@@ -103,7 +132,6 @@ private:
 
     QImage background_;  // the hut cut out, in the form it is painted from
     bool firstFramePainted_ = false;
-    bool mouseRunning_ = false;
     QPoint dragOffset_;  // for moving the window ourselves when no window manager does it
     bool dragging_ = false;
     bool newWordHover_ = false;  // the new-word button shows its red hover look

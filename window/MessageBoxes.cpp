@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <memory>
 
 // Kept apart from Qt's display name, which the X11 platform would append to every window title.
 QString appTitle() { return QStringLiteral("Игра=Сырокот="); }
@@ -24,21 +25,43 @@ QPoint placeBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& scree
     return {topLeft->x() < 0 ? centred.x() : topLeft->x(), topLeft->y() < 0 ? centred.y() : topLeft->y()};
 }
 
-void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer) {
+namespace {
+
+// A box with one OK button placed as asked, modal to the whole game.
+QMessageBox* makeBox(QWidget* parent, const BoxRequest& request) {
     // A close button is all the window manager is asked for.
-    QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, parent,
-                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.adjustSize();
+    auto* box = new QMessageBox(request.icon, request.caption, request.text, QMessageBox::Ok, parent,
+                                Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->adjustSize();
     QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
     if (request.topLeft)
-        box.move(placeBox(request.topLeft, box.size(), area));
+        box->move(placeBox(request.topLeft, box->size(), area));
     else  // centred with its frame, known once the box shows
-        FrameCentring::apply(&box, [area] { return area.topLeft() + QPoint(area.width() / 2, area.height() / 2); });
-    StayInView::apply(&box);
+        FrameCentring::apply(box, [area] { return area.topLeft() + QPoint(area.width() / 2, area.height() / 2); });
+    StayInView::apply(box);
+    return box;
+}
+
+}  // namespace
+
+void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer, std::function<void()> closed) {
+    QMessageBox* box = makeBox(parent, request);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
     if (observer)
-        observer(box);
-    box.exec();
+        observer(*box);
+    box->show();
+}
+
+void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer) {
+    const std::unique_ptr<QMessageBox> box(makeBox(parent, request));
+    if (observer)
+        observer(*box);
+    box->exec();
 }

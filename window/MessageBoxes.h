@@ -17,11 +17,15 @@ struct BoxRequest {
     std::optional<QPoint> topLeft;  // screen position; none centres the box on the screen
 };
 
-// Called with every box just before it runs; tests use it to watch and close boxes.
+// Called with every box just before it shows; tests use it to watch and close boxes.
 using BoxObserver = std::function<void(QMessageBox& box)>;
 
-// Shows a modal box with one OK button and waits until it is closed. Its own event loop keeps
-// timers and paints going. A negative coordinate of topLeft centres the box in that direction.
+// Opens a modal box with one OK button and returns at once; closed runs once the box has been
+// closed, however it was. A negative coordinate of topLeft centres the box in that direction.
+void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer, std::function<void()> closed);
+
+// The same box for the game's start and for an error at its top, where no game runs yet or any
+// more: shows it and waits until it is closed.
 void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer = {});
 
 // The position a box of the given size takes for a requested top-left corner on a screen.

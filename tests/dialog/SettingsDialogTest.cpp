@@ -233,32 +233,31 @@ class SettingsDialogTest : public QObject {
     MainWindowStub* mainWindow_ = nullptr;
     art::Pictures pictures_;  // lent to every opening, as the main window lends its own
 
-    // Opens the dialog over the main window with settings and runs act inside its modal loop;
-    // act must close the dialog. edited is what the opening gave. False when act failed or left
-    // the dialog open.
+    // Opens the dialog over the main window with settings and runs act while it is open; act
+    // must close the dialog. edited is what the opening gave. False when act failed, left the
+    // dialog open or the dialog outlived its closing.
     bool open(const core::GameSettings& settings, std::optional<core::GameSettings>& edited,
               const std::function<void(const OpenDialog&)>& act) {
+        edited.reset();
         bool done = false;
-        QPointer<SettingsDialog> dialog;
-        QTimer::singleShot(0, mainWindow_, [&] {
-            [&] {
-                OpenDialog d;
-                d.dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-                QVERIFY(d.dialog != nullptr);
-                dialog = d.dialog;
-                QVERIFY(QTest::qWaitForWindowActive(d.dialog));
-                const QStringList missing = findControls(d);
-                QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no control ") + missing.join(", ")));
-                act(d);
-                done = !QTest::currentTestFailed();
-            }();
-            if (dialog && dialog->isVisible()) {
-                done = false;
-                dialog->reject();
-            }
-        });
-        edited = SettingsDialog::edit(mainWindow_, settings, pictures_);
-        return done;
+        const QPointer<SettingsDialog> dialog = SettingsDialog::open(
+            mainWindow_, settings, pictures_, [&edited](const core::GameSettings& given) { edited = given; });
+        [&] {
+            OpenDialog d;
+            d.dialog = dialog;
+            QVERIFY(d.dialog != nullptr);
+            QCOMPARE(QApplication::activeModalWidget(), d.dialog);
+            QVERIFY(QTest::qWaitForWindowActive(d.dialog));
+            const QStringList missing = findControls(d);
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no control ") + missing.join(", ")));
+            act(d);
+            done = !QTest::currentTestFailed();
+        }();
+        if (dialog && dialog->isVisible()) {
+            done = false;
+            dialog->reject();
+        }
+        return QTest::qWaitFor([&dialog] { return dialog.isNull(); }) && done;
     }
 
     bool isNormalLook(const OpenDialog& d) {
@@ -291,7 +290,7 @@ private slots:
             closeBox(d);
         }));
         QVERIFY2(!edited, "the close box gives no settings");
-        QVERIFY(seen.isNull());  // destroyed by edit itself, not left for the event loop
+        QVERIFY(seen.isNull());  // destroyed once closed
         QVERIFY(mainWindow_->findChildren<SettingsDialog*>().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
@@ -468,12 +467,12 @@ private slots:
         QVERIFY2(!edited, "the close box gives no settings");
     }
 
-    void aDialogDestroyedWhileOpenGivesNothing_data() {
+    void aDialogDestroyedWhileOpenGivesNothingButAnAcceptCounts_data() {
         QTest::addColumn<bool>("acceptFirst");
         QTest::newRow("destroyed") << false;
-        QTest::newRow("accepted, then destroyed before the loop ends") << true;
+        QTest::newRow("accepted, then destroyed at once") << true;
     }
-    void aDialogDestroyedWhileOpenGivesNothing() {
+    void aDialogDestroyedWhileOpenGivesNothingButAnAcceptCounts() {
         QFETCH(bool, acceptFirst);
         std::optional<core::GameSettings> edited;
         QVERIFY(open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
@@ -482,7 +481,9 @@ private slots:
                 d.dialog->accept();
             delete d.dialog;
         }));
-        QVERIFY2(!edited, "a destroyed dialog gives no settings");
+        QCOMPARE(edited.has_value(), acceptFirst);
+        if (acceptFirst)
+            QCOMPARE(edited->mouseSpeed, 77);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(box.mouseFrame, 2);
         QCOMPARE(box.mouseLeft, 486);
         // Closing the box starts the next round at once.
-        QCOMPARE(game.label(), QStringLiteral("Д - М"));
+        QTRY_COMPARE(game.label(), QStringLiteral("Д - М"));
         QCOMPARE(game.round().bitesEaten(), 0);
         QCOMPARE(game.parts->cheese->shownFrame(), 0);
         QCOMPARE(game.parts->mouse->pos(), kMouseHome);
@@ -296,6 +296,105 @@ private slots:
         QCOMPARE(game.round().bitesEaten(), 1);
     }
 
+    void clicksDuringAnAnimationWaitForItsEndAndKeepTheirOrder_data() {
+        QTest::addColumn<bool>("fromTheWindowSystem");  // else pressed as a screen reader presses
+        QTest::newRow("clicks") << true;
+        QTest::newRow("actions") << false;
+    }
+    void clicksDuringAnAnimationWaitForItsEndAndKeepTheirOrder() {
+        // During the run for Л: К (right), then the new-word button. Handled in that order after
+        // the run, К counts in the old round and the new one starts with every key free;
+        // handled the other way round, К would be a miss in the new word ДОМ.
+        QFETCH(bool, fromTheWindowSystem);
+        WindowFixture game("МОЛОКО");
+        game.random->push({5, 0});
+        MainWindow& window = *game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QToolButton* keyK = game.parts->letterKeys[kLetters.indexOf(QStringLiteral("К"))];
+        const auto press = [&](QToolButton* button) {
+            if (!fromTheWindowSystem) {
+                button->click();
+                return;
+            }
+            const QPoint centre = button->mapTo(&window, button->rect().center());
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        };
+        QString labelDuringRun;
+        std::size_t pausesBeforeClicks = 0;
+        window.setPauseRecorder([&](int ms) {
+            game.pauses.push_back(game.shot(ms));
+            if (game.pauses.size() == 3)
+                QTimer::singleShot(0, &window, [&] {
+                    pausesBeforeClicks = game.pauses.size();
+                    press(keyK);
+                    press(game.parts->newWordButton);
+                    labelDuringRun = game.label();
+                });
+        });
+        game.click("Л");
+        QTRY_VERIFY(!labelDuringRun.isEmpty());
+        QVERIFY(pausesBeforeClicks < 46);  // the clicks came while the mouse ran
+        QCOMPARE(labelDuringRun, QStringLiteral("М - Л -  - О"));
+        QTRY_COMPARE(game.label(), QStringLiteral("Д - М"));
+        QCOMPARE(game.round().misses(), 0);
+        for (const QToolButton* key : game.parts->letterKeys)
+            QVERIFY2(key->isEnabled(), qPrintable(key->text()));
+    }
+
+    void anExitKeyPressedDuringARunEndsTheGameAfterIt() {
+        WindowFixture game("МОЛОКО");
+        MainWindow& window = *game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setPauseRecorder([&](int ms) {
+            game.pauses.push_back(game.shot(ms));
+            if (game.pauses.size() == 3)
+                QTimer::singleShot(0, &window, [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); });
+        });
+        QCOMPARE(runUntilQuit([&] { game.click("Л"); }, 3), 0);
+        QCOMPARE(game.pauses.size(), std::size_t{46});
+        QCOMPARE(game.parts->mouse->pos(), kMouseHome);
+    }
+
+    void aRoundEndsOnceThoughItsLastLetterAndItsSixthMissComeDuringARun() {
+        // ХЫЮЦ after five misses: Ы is right, and while the mouse runs for it the player clicks
+        // Ю, which shows the whole word, and Я, the sixth miss. After the run Ю asks for a run of
+        // its own and Я loses the round: the loss box opens, the cat catches the mouse, and the
+        // run that comes due inside the box neither eats nor wins.
+        WindowFixture game("ХЫЮЦ");
+        game.random->push({5, 0});
+        game.boxOpenMs = 400;  // long enough for the timers inside the box
+        for (const char* miss : {"Ш", "Щ", "Ъ", "Ь", "Э"})
+            game.click(miss);
+        QTRY_VERIFY(!game.parts->catTimer->isActive());
+        game.pauses.clear();
+        game.window->setPauseRecorder([&](int ms) {
+            game.pauses.push_back(game.shot(ms));
+            if (game.pauses.size() == 5)
+                QTimer::singleShot(0, game.window.get(), [&] {
+                    game.click("Ю");
+                    game.click("Я");
+                });
+        });
+        game.click("Ы");
+        QTRY_COMPARE(game.boxes.size(), std::size_t{1});
+        QCOMPARE(game.boxes.front().caption, QStringLiteral("Warning"));
+        QCOMPARE(game.boxes.front().text, QStringLiteral("          ВЫ ПРОИГРАЛИ  !!!\nЗАГАДАННОЕ СЛОВО: ХЫЮЦ"));
+        QCOMPARE(game.label(), QStringLiteral("ХЫЮЦ"));
+        QCOMPARE(game.round().bitesEaten(), 1);  // Ы's piece
+        QTRY_COMPARE(game.parts->cat->shownFrame(), 4);
+        QVERIFY(!game.parts->mouseTimer->isActive());
+        QCOMPARE(game.round().bitesEaten(), 1);
+        QCOMPARE(game.parts->mouse->shownFrame(), core::kMouseCaughtFrame);
+        // Then the next round, and still the one box.
+        QTRY_COMPARE(game.label(), QStringLiteral("Д - М"));
+        QTest::qWait(200);
+        QCOMPARE(game.boxes.size(), std::size_t{1});
+        // The run for Ы, there and back, and the catch's one pause.
+        QCOMPARE(game.pauses.size(), std::size_t{46 + 1});
+    }
+
     void sixthMissShowsTheLossBoxWithTheCatchInside() {
         WindowFixture game("КОТ");
         game.random->push({5, 0});
@@ -321,7 +420,7 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.pos, game.window->pos() + game.parts->keyboard->pos() +
                               QPoint(layout::kEndBoxOffset.x, layout::kEndBoxOffset.y));
-        QCOMPARE(catInBox, 4);
+        QTRY_COMPARE(catInBox, 4);
         QCOMPARE(mouseInBox, 4);
         // The next round: a new word, every letter back, the figures at home.
         QCOMPARE(game.label(), QStringLiteral("Д - М"));

@@ -213,7 +213,7 @@ class SoakTest : public QObject {
     }
 
     // Opens the settings dialog with "?" and closes it with OK after typing a new speed, or
-    // without; either way the dialog is gone once the button's click returns.
+    // without; either way the dialog is gone soon after.
     void visitSettings(DialogVisit visit, int round) {
         if (visit == DialogVisit::None)
             return;
@@ -245,12 +245,12 @@ class SoakTest : public QObject {
         });
         closer.start();
         game_->parts->helpButton->click();
+        QVERIFY(waitUntil([&] { return closed; }));
         closer.stop();
         ++openings_;
-        QVERIFY(closed);
         QCOMPARE(shownSpeed, QString::number(speed_));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(game_->window->findChildren<QDialog*>().isEmpty());
+        QVERIFY(waitUntil([this] { return game_->window->findChildren<QDialog*>().isEmpty(); }));
         if (visit == DialogVisit::Ok)
             speed_ = asked;
         QCOMPARE(game_->window->settings().mouseSpeed, speed_);
@@ -278,7 +278,7 @@ class SoakTest : public QObject {
             for (const QChar letter : toGuess)
                 press(letter);
             QCOMPARE(game_->label(), word_);
-            QVERIFY(QTest::qWaitFor([this] { return !game_->boxes.empty(); }));
+            QVERIFY(waitUntil([this] { return !game_->boxes.empty(); }));
             QCOMPARE(game_->boxes.size(), std::size_t{1});
             QCOMPARE(game_->boxes.front().caption, appTitle());
             QCOMPARE(game_->boxes.front().text, kWinText);
@@ -324,9 +324,11 @@ class SoakTest : public QObject {
         if (QTest::currentTestFailed())
             return;
 
-        // The next round: the scripted word, every letter back, the figures at home.
+        // The next round: the scripted word, every letter back, the figures at home, once the
+        // round's box has been closed and what played inside it is over.
         word_ = next.text;
-        QCOMPARE(game_->label(), hiddenView(word_));
+        QVERIFY(waitUntil([this] { return game_->label() == hiddenView(word_); }));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QString::fromStdString(core::cp1251ToUtf8(game_->round().secretWord())), word_);
         QCOMPARE(game_->round().misses(), 0);
         QCOMPARE(game_->round().bitesEaten(), 0);
@@ -340,8 +342,8 @@ class SoakTest : public QObject {
 
     // Lets every armed timer play and every deferred deletion happen before memory is read.
     void settle() {
-        QVERIFY(QTest::qWaitFor(
-            [this] { return !game_->parts->mouseTimer->isActive() && !game_->parts->catTimer->isActive(); }));
+        QVERIFY(
+            waitUntil([this] { return !game_->parts->mouseTimer->isActive() && !game_->parts->catTimer->isActive(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,22 @@ inline void writeWordList(const QString& path, const std::vector<std::pair<int, 
 
 inline std::vector<std::string> fifty(const std::string& word) { return std::vector<std::string>(50, word); }
 
+// Runs the event loop until done() holds; false after timeoutMs. Unlike QTest::qWaitFor it does
+// not sleep between passes, and a recorded animation takes a pass for each of its steps.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;  // the loop never waits for an event longer than this
+    wake.start(1);
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 // Shows the window and waits for its first frame; then lists the frames of the figures that
 // drawing at this ratio would still have to decode, by sheet and number.
 inline QStringList framesNotReadyAfterFirstFrame(MainWindow& window, qreal ratio) {
@@ -126,7 +144,7 @@ public:
         random = scripted.get();
         window = std::make_unique<MainWindow>(std::move(scripted), dir.filePath("vocabulary.ini").toStdString());
         parts = std::make_unique<WindowParts>(*window);
-        window->setPauseFunction([this](int ms) { pauses.push_back(shot(ms)); });
+        window->setPauseRecorder([this](int ms) { pauses.push_back(shot(ms)); });
         window->setBoxObserver([this](QMessageBox& box) {
             boxes.push_back(boxShot(box));
             QTimer::singleShot(boxOpenMs, &box, &QMessageBox::accept);
