@@ -12,10 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace core {
+#include "core/IniText.h"
 
-// How the file on disk was encoded; the reader converts all of them to Windows-1251.
-enum class FileEncoding { Cp1251, Utf8, Utf8Bom, Utf16LeBom };
+namespace core {
 
 class IniFile {
 public:
@@ -34,8 +33,11 @@ public:
 
     // Parses raw file bytes (any supported encoding); with a filter, only its names.
     static IniFile parse(std::string_view fileBytes, const NameFilter* keep = nullptr);
-    // Reads and parses a regular file; nullopt when it cannot be opened or read, is a directory,
-    // a pipe or a device, or is larger than kMaxFileBytes (error then gets the reason).
+    // The bytes of a regular file; nullopt when it cannot be opened or read, is a directory, a
+    // pipe or a device (never opened then), or is larger than kMaxFileBytes (error then gets the
+    // reason).
+    static std::optional<std::string> readBytes(const std::string& path, std::string* error = nullptr);
+    // Reads and parses a regular file, refused as readBytes refuses it.
     static std::optional<IniFile> load(const std::string& path, std::string* error = nullptr,
                                        const NameFilter* keep = nullptr);
 

@@ -305,12 +305,28 @@ void checkConversions(std::string_view bytes) {
         check(fromUtf8.size() <= bytes.size(), "utf8ToCp1251 of valid UTF-8 grows");
     check(core::isValidUtf8(core::cp1251ToUtf8(fromUtf8)), "cp1251ToUtf8 of utf8ToCp1251 is invalid UTF-8");
 
-    const std::string fromUtf16 = core::utf16LeToCp1251(bytes);
-    check(fromUtf16.size() <= (bytes.size() + 1) / 2, "utf16LeToCp1251 gives more than a byte a unit");
-    check(core::isValidUtf8(core::cp1251ToUtf8(fromUtf16)), "cp1251ToUtf8 of utf16LeToCp1251 is invalid UTF-8");
-    // Well-formed UTF-16 gives what the same text gives from UTF-8.
-    if (const std::optional<std::string> utf8Text = glibcConvert("UTF-8", "UTF-16LE", bytes))
-        check(fromUtf16 == core::utf8ToCp1251(*utf8Text), "UTF-16LE and UTF-8 of one text convert differently");
+    // UTF-16 and UTF-32 in both byte orders: at most a byte a unit (and one for a unit cut short),
+    // and well-formed text gives what the same text gives from UTF-8.
+    struct Wide {
+        const char* name;
+        std::size_t unitBytes;
+        std::string (*convert)(std::string_view, core::ByteOrder, char);
+        core::ByteOrder order;
+    };
+    static constexpr Wide kWide[] = {
+        {"UTF-16LE", 2, core::utf16ToCp1251, core::ByteOrder::Little},
+        {"UTF-16BE", 2, core::utf16ToCp1251, core::ByteOrder::Big},
+        {"UTF-32LE", 4, core::utf32ToCp1251, core::ByteOrder::Little},
+        {"UTF-32BE", 4, core::utf32ToCp1251, core::ByteOrder::Big},
+    };
+    for (const Wide& wide : kWide) {
+        const std::string fromWide = wide.convert(bytes, wide.order, '?');
+        check(fromWide.size() <= (bytes.size() + wide.unitBytes - 1) / wide.unitBytes,
+              "a wide conversion gives more than a byte a unit");
+        check(core::isValidUtf8(core::cp1251ToUtf8(fromWide)), "cp1251ToUtf8 of a wide conversion is invalid UTF-8");
+        if (const std::optional<std::string> utf8Text = glibcConvert("UTF-8", wide.name, bytes))
+            check(fromWide == core::utf8ToCp1251(*utf8Text), "UTF-16/32 and UTF-8 of one text convert differently");
+    }
 }
 
 bool contains(std::string_view word, char letter) { return word.find(letter) != std::string_view::npos; }

@@ -152,6 +152,7 @@ TEST(NamesEqual, FoldsTheCaseOfEveryWindows1251Letter) {
 TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
     const std::string utf8 = "[Главное]\r\nИгра -Сырокот-=\r\n[1]\r\n1=ЁЖИК\r\n2=КОТ\r\n";
     const std::string utf16 = "\xFF\xFE" + testing_support::utf16Le(utf8);
+    using testing_support::encodedAs;
     struct Saved {
         const char* name;
         std::string bytes;
@@ -162,6 +163,12 @@ TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
         {"UTF-8", utf8, FileEncoding::Utf8},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8, FileEncoding::Utf8Bom},
         {"UTF-16LE with BOM", utf16, FileEncoding::Utf16LeBom},
+        {"UTF-16BE with BOM", "\xFE\xFF" + encodedAs("UTF-16BE", utf8), FileEncoding::Utf16BeBom},
+        {"UTF-32LE with BOM", std::string("\xFF\xFE\0\0", 4) + encodedAs("UTF-32LE", utf8), FileEncoding::Utf32LeBom},
+        {"UTF-32BE with BOM", std::string("\0\0\xFE\xFF", 4) + encodedAs("UTF-32BE", utf8), FileEncoding::Utf32BeBom},
+        // UTF-16LE whose first character is a NUL begins as UTF-32LE does, and stays UTF-16LE.
+        {"UTF-16LE beginning with a NUL", "\xFF\xFE" + testing_support::utf16Le(std::string(1, '\0') + "\r\n" + utf8),
+         FileEncoding::Utf16LeBom},
     };
     for (const Saved& f : files) {
         SCOPED_TRACE(f.name);
