@@ -175,7 +175,8 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
         if (line.isHeader)
             openSection(line);
         else if (current != nullptr && keptLine(line))
-            current->entries.push_back(Entry{std::string(line.name), std::string(line.value), line.hasEquals, line.number});
+            current->entries.push_back(
+                Entry{std::string(line.name), std::string(line.value), line.hasEquals, line.number});
     });
     return ini;
 }
@@ -261,6 +262,22 @@ std::vector<std::string> IniFile::readKeys(std::string_view section) const {
             if (e.hasEquals && !e.name.starts_with(';'))
                 keys.push_back(e.name);
     return keys;
+}
+
+void IniFile::visitKeys(std::string_view fileBytes, std::string_view section,
+                        const std::function<void(std::string_view name)>& visit) {
+    const DecodedText decoded = decodeWordList(fileBytes);
+    const std::string_view wanted = trimBlanks(section);
+    // Only the first section of the name is read.
+    bool found = false, inside = false;
+    forEachIniLine(decoded.converted ? std::string_view(*decoded.converted) : fileBytes, [&](const IniLine& line) {
+        if (line.isHeader) {
+            inside = !found && namesEqual(line.name, wanted);
+            found = found || inside;
+        } else if (inside && line.hasEquals && !line.name.starts_with(';')) {
+            visit(line.name);
+        }
+    });
 }
 
 bool IniFile::hasSection(std::string_view section) const { return find(section) != nullptr; }

@@ -6,6 +6,7 @@
 // Everything it hands out is Windows-1251 bytes, whatever encoding the file was saved in.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
     std::string readString(std::string_view section, std::string_view key) const;
     // Every key name of the section that has '=', in file order, duplicates included.
     std::vector<std::string> readKeys(std::string_view section) const;
+    // What readKeys of a parse of fileBytes gives, name by name, keeping nothing of the file.
+    static void visitKeys(std::string_view fileBytes, std::string_view section,
+                          const std::function<void(std::string_view name)>& visit);
     // True when a section of that name exists (first one wins).
     bool hasSection(std::string_view section) const;
     // Section names in file order (first occurrence only).

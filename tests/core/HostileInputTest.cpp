@@ -142,7 +142,8 @@ int opensDuring(const std::string& path, const std::function<void()>& act) {
     int opens = 0;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = read(watcher, buffer, sizeof buffer)) > 0;)
-        for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+        for (char* at = buffer; at < buffer + n;
+             at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
             opens += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0 ? 1 : 0;
     close(watcher);
     return opens;

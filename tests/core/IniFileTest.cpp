@@ -101,6 +101,17 @@ TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {
     EXPECT_TRUE(ini.readKeys("missing").empty());
 }
 
+TEST(IniFileKeys, AVisitGivesTheKeyListNameByName) {
+    const std::string file = cp1251("[s]\nb=1\nnovalue\n;hidden=2\na=3\n[t]\nz=1\n[S]\nc=4\n[Ёж]\n=5\n");
+    const IniFile ini = IniFile::parse(file);
+    for (const char* section : {"S", " s\t", "t", "ёЖ", "missing"}) {
+        SCOPED_TRACE(section);
+        std::vector<std::string> visited;
+        IniFile::visitKeys(file, cp1251(section), [&](std::string_view name) { visited.emplace_back(name); });
+        EXPECT_EQ(visited, ini.readKeys(cp1251(section)));
+    }
+}
+
 TEST(IniFileKeys, RepeatedSectionAddsNoKeys) {
     const IniFile ini = IniFile::parse("[s]\na=1\n[x]\n[S]\nb=2\n");
     EXPECT_EQ(ini.readKeys("s"), (std::vector<std::string>{"a"}));
