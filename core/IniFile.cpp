@@ -18,24 +18,6 @@
 namespace core {
 namespace {
 
-constexpr std::size_t kMaxValueBytes = 2047;
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string_view trimLeft(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    return s;
-}
-
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
-
 // Small letter of a Cyrillic capital, by the layout of the Unicode Cyrillic block.
 char32_t lowerCyrillic(char32_t cp) {
     if (cp >= 0x400 && cp <= 0x40F)
@@ -89,25 +71,6 @@ std::string foldName(std::string_view name) {
     return folded;
 }
 
-std::string cleanValue(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, kMaxValueBytes));
-}
-
-// How the file was encoded, and its text converted to Windows-1251 when it was not that already.
-std::pair<FileEncoding, std::optional<std::string>> decodeFile(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE"))
-        return {FileEncoding::Utf16LeBom, utf16LeToCp1251(bytes.substr(2))};
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return {FileEncoding::Utf8Bom, utf8ToCp1251(bytes.substr(3))};
-    const bool ascii =
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && isValidUtf8(bytes))
-        return {FileEncoding::Utf8, utf8ToCp1251(bytes)};
-    return {FileEncoding::Cp1251, std::nullopt};
-}
-
 // The names of a filter, and which of them a name of the file is. They are few and short, and
 // a hostile file has millions of names: each is compared only with the kept names of its length
 // and first letter, without building anything.
@@ -115,7 +78,7 @@ class KeptNames {
 public:
     explicit KeptNames(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
-            const std::string_view trimmed = trim(name);
+            const std::string_view trimmed = trimBlanks(name);
             if (trimmed.empty())
                 emptyPlace_ = count_++;  // an empty name is a name too
             else
@@ -162,8 +125,8 @@ bool namesEqual(std::string_view a, std::string_view b) {
 
 IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
     IniFile ini;
-    const auto [encoding, converted] = decodeFile(fileBytes);
-    ini.encoding_ = encoding;
+    const DecodedText decoded = decodeWordList(fileBytes);
+    ini.encoding_ = decoded.encoding;
     const std::optional<KeptNames> keptSections = keep ? std::optional<KeptNames>(keep->sections) : std::nullopt;
     const std::optional<KeptNames> keptKeys = keep ? std::optional<KeptNames>(keep->keys) : std::nullopt;
 
@@ -174,92 +137,74 @@ IniFile IniFile::parse(std::string_view fileBytes, const NameFilter* keep) {
     enum class KeptLines : unsigned char { None, FirstWithoutEquals, Done };
     std::vector<bool> sectionSeen(keptSections ? keptSections->size() : 0, false);
     std::vector<KeptLines> keyLines;
-    int lineNo = 1;
-    std::size_t pos = 0;
-    const std::string_view all = converted ? std::string_view(*converted) : fileBytes;
-    while (pos < all.size()) {
-        const auto lineEnd = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(pos), all.end(),
-                                          [](char c) { return c == '\r' || c == '\n'; });
-        const std::size_t end = static_cast<std::size_t>(lineEnd - all.begin());
-        const std::string_view line = trim(all.substr(pos, end - pos));
-        const int thisLine = lineNo;
-        // Lines end at any run of CR and LF; the numbers count lines as an editor shows them.
-        pos = end;
-        while (pos < all.size() && (all[pos] == '\r' || all[pos] == '\n')) {
-            if (all[pos] == '\n' || pos + 1 >= all.size() || all[pos + 1] != '\n')
-                ++lineNo;
-            ++pos;
+    const auto openSection = [&](const IniLine& header) {
+        current = nullptr;
+        if (keptSections) {
+            // A repeat would be refused below too; this spares a hostile file's million
+            // repeats the folding of their names.
+            const auto kept = keptSections->find(header.name);
+            if (!kept || sectionSeen[*kept])
+                return;
+            sectionSeen[*kept] = true;
         }
-        if (line.empty())
-            continue;
-
-        if (line.front() == '[') {
-            std::string_view name = line.substr(1);
-            name = trim(name.substr(0, name.find(']')));
-            current = nullptr;
-            if (keptSections) {
-                // A repeat would be refused below too; this spares a hostile file's million
-                // repeats the folding of their names.
-                const auto kept = keptSections->find(name);
-                if (!kept || sectionSeen[*kept])
-                    continue;
-                sectionSeen[*kept] = true;
-            }
-            if (!ini.index_.try_emplace(foldName(name), ini.sections_.size()).second) {
-                if (!keep)  // only the first section of a name is read; the tool lists the others
-                    ini.repeated_.push_back(Section{std::string(name), thisLine, {}});
-                continue;
-            }
-            ini.sections_.push_back(Section{std::string(name), thisLine, {}});
-            current = &ini.sections_.back();
-            if (keptKeys)
-                keyLines.assign(keptKeys->size(), KeptLines::None);
-            continue;
+        if (!ini.index_.try_emplace(foldName(header.name), ini.sections_.size()).second) {
+            if (!keep)  // only the first section of a name is read; the tool lists the others
+                ini.repeated_.push_back(Section{std::string(header.name), header.number, {}});
+            return;
         }
-        if (current == nullptr)
-            continue;
-        const std::size_t eq = line.find('=');
-        if (keptKeys) {
-            const bool equals = eq != std::string_view::npos;
-            const auto kept = keptKeys->find(equals ? trimRight(line.substr(0, eq)) : line);
-            if (!kept)
-                continue;
-            KeptLines& lines = keyLines[*kept];
-            if (lines == KeptLines::Done || (lines == KeptLines::FirstWithoutEquals && !equals))
-                continue;
-            lines = equals ? KeptLines::Done : KeptLines::FirstWithoutEquals;
-        }
-        Entry entry;
-        entry.line = thisLine;
-        if (eq == std::string_view::npos) {
-            entry.name = std::string(line);
-        } else {
-            entry.name = std::string(trimRight(line.substr(0, eq)));
-            entry.value = cleanValue(trimLeft(line.substr(eq + 1)));
-            entry.hasEquals = true;
-        }
-        current->entries.push_back(std::move(entry));
-    }
+        ini.sections_.push_back(Section{std::string(header.name), header.number, {}});
+        current = &ini.sections_.back();
+        if (keptKeys)
+            keyLines.assign(keptKeys->size(), KeptLines::None);
+    };
+    // True when the filter keeps this line of the current section.
+    const auto keptLine = [&](const IniLine& line) {
+        if (!keptKeys)
+            return true;
+        const auto kept = keptKeys->find(line.name);
+        if (!kept)
+            return false;
+        KeptLines& lines = keyLines[*kept];
+        if (lines == KeptLines::Done || (lines == KeptLines::FirstWithoutEquals && !line.hasEquals))
+            return false;
+        lines = line.hasEquals ? KeptLines::Done : KeptLines::FirstWithoutEquals;
+        return true;
+    };
+    const std::string_view text = decoded.converted ? std::string_view(*decoded.converted) : fileBytes;
+    forEachIniLine(text, [&](const IniLine& line) {
+        if (line.isHeader)
+            openSection(line);
+        else if (current != nullptr && keptLine(line))
+            current->entries.push_back(
+                Entry{std::string(line.name), std::string(line.value), line.hasEquals, line.number});
+    });
     return ini;
 }
 
-std::optional<IniFile> IniFile::load(const std::string& path, std::string* error, const NameFilter* keep) {
-    const auto fail = [&](std::string why) -> std::optional<IniFile> {
+std::optional<std::string> IniFile::readBytes(const std::string& path, std::string* error) {
+    const auto fail = [&](std::string why) -> std::optional<std::string> {
         if (error)
             *error = std::move(why);
         return std::nullopt;
     };
-    // Non-blocking, so that a named pipe in the file's place cannot stall the game.
-    const FileHandle file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0)
-        return fail(std::strerror(errno));
+    // Looked at before it is opened: opening a device can have effects of its own, and a pipe
+    // could stall the game.
     struct stat st {};
-    if (fstat(file.fd, &st) != 0)
+    if (stat(path.c_str(), &st) != 0)
         return fail(std::strerror(errno));
     if (S_ISDIR(st.st_mode))
         return fail("is a directory");
     if (!S_ISREG(st.st_mode))
         return fail("is not a regular file");
+    // Non-blocking and never a controlling terminal, in case something else has taken the
+    // file's place since; the open file itself is looked at again.
+    const FileHandle file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return fail(std::strerror(errno));
+    if (fstat(file.fd, &st) != 0)
+        return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
     const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes)
         return fail(tooLarge);
@@ -284,17 +229,24 @@ std::optional<IniFile> IniFile::load(const std::string& path, std::string* error
             return fail(tooLarge);
     }
     bytes.resize(size);
-    return parse(bytes, keep);
+    return bytes;
+}
+
+std::optional<IniFile> IniFile::load(const std::string& path, std::string* error, const NameFilter* keep) {
+    const std::optional<std::string> bytes = readBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    return parse(*bytes, keep);
 }
 
 const IniFile::Section* IniFile::find(std::string_view section) const {
-    const auto it = index_.find(foldName(trim(section)));
+    const auto it = index_.find(foldName(trimBlanks(section)));
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key) const {
     const Section* s = find(section);
-    key = trim(key);
+    key = trimBlanks(key);
     if (s == nullptr || key.starts_with(';'))
         return {};
     for (const Entry& e : s->entries)
@@ -310,6 +262,22 @@ std::vector<std::string> IniFile::readKeys(std::string_view section) const {
             if (e.hasEquals && !e.name.starts_with(';'))
                 keys.push_back(e.name);
     return keys;
+}
+
+void IniFile::visitKeys(std::string_view fileBytes, std::string_view section,
+                        const std::function<void(std::string_view name)>& visit) {
+    const DecodedText decoded = decodeWordList(fileBytes);
+    const std::string_view wanted = trimBlanks(section);
+    // Only the first section of the name is read.
+    bool found = false, inside = false;
+    forEachIniLine(decoded.converted ? std::string_view(*decoded.converted) : fileBytes, [&](const IniLine& line) {
+        if (line.isHeader) {
+            inside = !found && namesEqual(line.name, wanted);
+            found = found || inside;
+        } else if (inside && line.hasEquals && !line.name.starts_with(';')) {
+            visit(line.name);
+        }
+    });
 }
 
 bool IniFile::hasSection(std::string_view section) const { return find(section) != nullptr; }

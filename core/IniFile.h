@@ -6,16 +6,16 @@
 // Everything it hands out is Windows-1251 bytes, whatever encoding the file was saved in.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-namespace core {
+#include "core/IniText.h"
 
-// How the file on disk was encoded; the reader converts all of them to Windows-1251.
-enum class FileEncoding { Cp1251, Utf8, Utf8Bom, Utf16LeBom };
+namespace core {
 
 class IniFile {
 public:
@@ -34,8 +34,11 @@ public:
 
     // Parses raw file bytes (any supported encoding); with a filter, only its names.
     static IniFile parse(std::string_view fileBytes, const NameFilter* keep = nullptr);
-    // Reads and parses a regular file; nullopt when it cannot be opened or read, is a directory,
-    // a pipe or a device, or is larger than kMaxFileBytes (error then gets the reason).
+    // The bytes of a regular file; nullopt when it cannot be opened or read, is a directory, a
+    // pipe or a device (never opened then), or is larger than kMaxFileBytes (error then gets the
+    // reason).
+    static std::optional<std::string> readBytes(const std::string& path, std::string* error = nullptr);
+    // Reads and parses a regular file, refused as readBytes refuses it.
     static std::optional<IniFile> load(const std::string& path, std::string* error = nullptr,
                                        const NameFilter* keep = nullptr);
 
@@ -44,6 +47,9 @@ public:
     std::string readString(std::string_view section, std::string_view key) const;
     // Every key name of the section that has '=', in file order, duplicates included.
     std::vector<std::string> readKeys(std::string_view section) const;
+    // What readKeys of a parse of fileBytes gives, name by name, keeping nothing of the file.
+    static void visitKeys(std::string_view fileBytes, std::string_view section,
+                          const std::function<void(std::string_view name)>& visit);
     // True when a section of that name exists (first one wins).
     bool hasSection(std::string_view section) const;
     // Section names in file order (first occurrence only).

@@ -105,20 +105,31 @@ std::size_t skipUtf8(std::string_view rest) {
     return n == 0 ? 1 : n;
 }
 
-// Drops one UTF-16LE character: a surrogate pair counts as one, anything else as one unit.
-std::size_t skipUtf16Le(std::string_view rest) {
+// The UTF-16 code unit at offset i of bytes in that order.
+char32_t utf16Unit(std::string_view bytes, std::size_t i, ByteOrder order) {
+    const char32_t first = static_cast<unsigned char>(bytes[i]);
+    const char32_t second = static_cast<unsigned char>(bytes[i + 1]);
+    return order == ByteOrder::Little ? first | second << 8 : first << 8 | second;
+}
+
+// The UTF-32 code unit at offset i of bytes in that order.
+char32_t utf32Unit(std::string_view bytes, std::size_t i, ByteOrder order) {
+    char32_t unit = 0;
+    for (std::size_t j = 0; j < 4; ++j)
+        unit |= char32_t{static_cast<unsigned char>(bytes[i + j])} << (order == ByteOrder::Little ? 8 * j : 24 - 8 * j);
+    return unit;
+}
+
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Drops one UTF-16 character: a surrogate pair counts as one, anything else as one unit.
+template <ByteOrder order>
+std::size_t skipUtf16(std::string_view rest) {
     if (rest.size() < 2)
         return rest.size();
-    const auto unit = [&](std::size_t i) {
-        return static_cast<unsigned>(static_cast<unsigned char>(rest[i])) |
-               static_cast<unsigned>(static_cast<unsigned char>(rest[i + 1])) << 8;
-    };
-    const unsigned first = unit(0);
-    if (first >= 0xD800 && first <= 0xDBFF && rest.size() >= 4) {
-        const unsigned second = unit(2);
-        if (second >= 0xDC00 && second <= 0xDFFF)
-            return 4;
-    }
+    if (isHighSurrogate(utf16Unit(rest, 0, order)) && rest.size() >= 4 && isLowSurrogate(utf16Unit(rest, 2, order)))
+        return 4;
     return 2;
 }
 
@@ -141,14 +152,6 @@ char32_t utf8CodePoint(std::string_view bytes, std::size_t n) {
     }
 }
 
-// The UTF-16 code unit at offset i of little-endian bytes.
-char32_t utf16Unit(std::string_view bytes, std::size_t i) {
-    return char32_t{static_cast<unsigned char>(bytes[i])} | char32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
-}
-
-bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 // The Windows-1251 byte of every character that has one. Built once from iconv's own table, so
 // that a text full of characters without a Windows-1251 form costs a lookup each, where iconv
 // would start over after each of them.
@@ -165,12 +168,12 @@ public:
             byteOf_[cp] = static_cast<short>(b);
         }
     }
-    // Appends the character's byte, or '?' when it has none. Tag characters (U+E0000 to
-    // U+E007F) are dropped, as iconv drops them.
-    void append(std::string& out, char32_t cp) const {
+    // Appends the character's byte, or `unconvertible` when it has none. Tag characters
+    // (U+E0000 to U+E007F) are dropped, as iconv drops them.
+    void append(std::string& out, char32_t cp, char unconvertible) const {
         if (cp >> 7 == 0xE0000 >> 7)
             return;
-        out += cp < byteOf_.size() && byteOf_[cp] >= 0 ? static_cast<char>(byteOf_[cp]) : '?';
+        out += cp < byteOf_.size() && byteOf_[cp] >= 0 ? static_cast<char>(byteOf_[cp]) : unconvertible;
     }
 
 private:
@@ -185,9 +188,10 @@ const Cp1251Encoder& cp1251Encoder() {
 // The last few bytes of a text when they do not start with a whole character: converted as
 // iconv sees the end of its input, where a sequence cut short stays one "?" (iconv knows UTF-8
 // sequences of up to six bytes, so its "cut short" reaches five bytes back).
-std::string convertCutEnd(const char* from, std::string_view end, std::size_t (*skipLength)(std::string_view)) {
+std::string convertCutEnd(const char* from, std::string_view end, std::size_t (*skipLength)(std::string_view),
+                          char unconvertible) {
     Converter c("CP1251", from);
-    return c.run(end, "?", skipLength);
+    return c.run(end, std::string(1, unconvertible), skipLength);
 }
 
 }  // namespace
@@ -210,7 +214,7 @@ std::string cp1251ToUtf8(std::string_view cp1251) {
     return utf8;
 }
 
-std::string utf8ToCp1251(std::string_view utf8) {
+std::string utf8ToCp1251(std::string_view utf8, char unconvertible) {
     const Cp1251Encoder& encoder = cp1251Encoder();
     std::string out;
     out.reserve(utf8.size());
@@ -225,43 +229,57 @@ std::string utf8ToCp1251(std::string_view utf8) {
         const std::string_view rest = utf8.substr(i);
         const std::size_t n = utf8SequenceLength(rest);
         if (n == 0 && rest.size() < 6) {
-            out += convertCutEnd("UTF-8", rest, skipUtf8);
+            out += convertCutEnd("UTF-8", rest, skipUtf8, unconvertible);
             break;
         }
-        // A malformed byte becomes "?" on its own; a character without a form, all its bytes.
+        // A malformed byte is replaced on its own; a character without a form, all its bytes.
         if (n == 0)
-            out += '?';
+            out += unconvertible;
         else
-            encoder.append(out, utf8CodePoint(rest, n));
+            encoder.append(out, utf8CodePoint(rest, n), unconvertible);
         i += n == 0 ? 1 : n;
     }
     return out;
 }
 
-std::string utf16LeToCp1251(std::string_view utf16le) {
+std::string utf16ToCp1251(std::string_view utf16, ByteOrder order, char unconvertible) {
     const Cp1251Encoder& encoder = cp1251Encoder();
     std::string out;
-    out.reserve(utf16le.size() / 2 + 1);
+    out.reserve(utf16.size() / 2 + 1);
     std::size_t i = 0;
-    while (i < utf16le.size()) {
-        const std::size_t left = utf16le.size() - i;
-        const char32_t unit = left >= 2 ? utf16Unit(utf16le, i) : 0;
+    while (i < utf16.size()) {
+        const std::size_t left = utf16.size() - i;
+        const char32_t unit = left >= 2 ? utf16Unit(utf16, i, order) : 0;
         const bool surrogate = isHighSurrogate(unit) || isLowSurrogate(unit);
         if (left < 2 || (surrogate && left < 4)) {
-            out += convertCutEnd("UTF-16LE", utf16le.substr(i), skipUtf16Le);
+            const bool little = order == ByteOrder::Little;
+            out += convertCutEnd(little ? "UTF-16LE" : "UTF-16BE", utf16.substr(i),
+                                 little ? skipUtf16<ByteOrder::Little> : skipUtf16<ByteOrder::Big>, unconvertible);
             break;
         }
-        if (isHighSurrogate(unit) && isLowSurrogate(utf16Unit(utf16le, i + 2))) {
-            encoder.append(out, 0x10000 + ((unit - 0xD800) << 10 | (utf16Unit(utf16le, i + 2) - 0xDC00)));
+        if (isHighSurrogate(unit) && isLowSurrogate(utf16Unit(utf16, i + 2, order))) {
+            encoder.append(out, 0x10000 + ((unit - 0xD800) << 10 | (utf16Unit(utf16, i + 2, order) - 0xDC00)),
+                           unconvertible);
             i += 4;
         } else if (surrogate) {
-            out += '?';  // a lone half of a pair
+            out += unconvertible;  // a lone half of a pair
             i += 2;
         } else {
-            encoder.append(out, unit);
+            encoder.append(out, unit, unconvertible);
             i += 2;
         }
     }
+    return out;
+}
+
+std::string utf32ToCp1251(std::string_view utf32, ByteOrder order, char unconvertible) {
+    const Cp1251Encoder& encoder = cp1251Encoder();
+    std::string out;
+    out.reserve(utf32.size() / 4 + 1);
+    for (std::size_t i = 0; i + 4 <= utf32.size(); i += 4)
+        encoder.append(out, utf32Unit(utf32, i, order), unconvertible);  // no character: no form
+    if (utf32.size() % 4 != 0)
+        out += unconvertible;  // a unit cut short at the end
     return out;
 }
 
@@ -274,6 +292,17 @@ bool isValidUtf8(std::string_view bytes) {
         if (n == 0)
             return false;
         bytes.remove_prefix(n);
+    }
+    return true;
+}
+
+bool isValidUtf32(std::string_view bytes, ByteOrder order) {
+    if (bytes.size() % 4 != 0)
+        return false;
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        const char32_t unit = utf32Unit(bytes, i, order);
+        if (unit > 0x10FFFF || isHighSurrogate(unit) || isLowSurrogate(unit))
+            return false;
     }
     return true;
 }

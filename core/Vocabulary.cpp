@@ -35,7 +35,14 @@ std::vector<std::string> wordsOf(const IniFile& file, int section) {
     return words;
 }
 
-// The only names a draw looks up: the marker, and keys 1..50 of sections 1..30.
+}  // namespace
+
+std::string vocabularyPathIn(const std::string& programDir) {
+    if (programDir.empty() || programDir.back() == '/')
+        return programDir + kVocabularyFileName;
+    return programDir + '/' + kVocabularyFileName;
+}
+
 const IniFile::NameFilter& drawnNames() {
     static const IniFile::NameFilter names = [] {
         IniFile::NameFilter filter{{kMarkerSection}, {kMarkerKey}};
@@ -46,14 +53,6 @@ const IniFile::NameFilter& drawnNames() {
         return filter;
     }();
     return names;
-}
-
-}  // namespace
-
-std::string vocabularyPathIn(const std::string& programDir) {
-    if (programDir.empty() || programDir.back() == '/')
-        return programDir + kVocabularyFileName;
-    return programDir + '/' + kVocabularyFileName;
 }
 
 bool isPlayableWord(std::string_view word) {

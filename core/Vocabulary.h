@@ -27,6 +27,9 @@ std::string vocabularyPathIn(const std::string& programDir);
 // The draws take any other value for no word, as they take empty text.
 bool isPlayableWord(std::string_view word);
 
+// The only names a draw looks up: the marker, and keys 1..50 of sections 1..30.
+const IniFile::NameFilter& drawnNames();
+
 // True when section "Главное" lists the key "Игра -Сырокот-".
 bool hasMarker(const IniFile& file);
 // Value of key (r mod 50 + 1) in section "1"; empty unless it is a playable word.

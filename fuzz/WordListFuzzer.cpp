@@ -4,7 +4,8 @@
 // libFuzzer entry: the input bytes are a word list. They are read with and without the draws'
 // filter and in other encodings, converted between the code pages, drawn from (the draws scripted
 // by the same bytes), and each drawn word is played to its end, also by a whole game reading the
-// bytes from a file. Every broken promise of the core's headers aborts with a message, so that
+// bytes from a file; the word-list tool checks them, and nothing it prints for a person may act on
+// a terminal. Every broken promise of the core's headers aborts with a message, so that
 // libFuzzer keeps the input.
 
 #include <fcntl.h>
@@ -37,12 +38,14 @@
 #include "core/Vocabulary.h"
 #include "fuzz/ScriptedRandom.h"
 #include "fuzz/WordTable.h"
+#include "tools/TerminalText.h"
+#include "tools/WordListCheck.h"
 
 namespace {
 
 using core::IniFile;
 
-constexpr std::size_t kMaxValueBytes = 2047;
+using core::kMaxValueBytes;
 constexpr int kDrawsPerKind = 3;  // first and new words drawn on each reading of the file
 
 [[noreturn]] void fail(const char* what) {
@@ -277,6 +280,55 @@ void checkEncodings(std::string_view bytes) {
     check(sameSections(original, plain), "the list reads differently from UTF-8");
     check(sameSections(original, withBom), "the list reads differently from UTF-8 with a BOM");
     check(sameSections(original, utf16), "the list reads differently from UTF-16LE");
+    // The other encodings with a BOM, made by glibc from the UTF-8.
+    const struct {
+        const char* name;
+        std::string_view bom;
+        core::FileEncoding encoding;
+    } others[] = {
+        {"UTF-16BE", std::string_view("\xFE\xFF", 2), core::FileEncoding::Utf16BeBom},
+        {"UTF-32LE", std::string_view("\xFF\xFE\0\0", 4), core::FileEncoding::Utf32LeBom},
+        {"UTF-32BE", std::string_view("\0\0\xFE\xFF", 4), core::FileEncoding::Utf32BeBom},
+    };
+    for (const auto& other : others) {
+        const std::optional<std::string> encoded = glibcConvert(other.name, "UTF-8", utf8);
+        check(encoded.has_value(), "glibc cannot encode the UTF-8 of a list");
+        const IniFile read = IniFile::parse(std::string(other.bom) + *encoded);
+        check(read.encoding() == other.encoding, "a BOM is not seen");
+        check(sameSections(original, read), "the list reads differently from UTF-16BE or UTF-32");
+    }
+}
+
+// True when the text holds a byte that a terminal takes for a control: C0, DEL, C1 as UTF-8, or
+// a byte that is not UTF-8 (which a terminal of another encoding may take for C1).
+bool holdsControlBytes(std::string_view text) {
+    if (!core::isValidUtf8(text))
+        return true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20 || b == 0x7F || (b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+// What the word-list tool prints for a person: its check of the list, the words and the key
+// names in UTF-8. The key names it lists one by one are those of the key list.
+void checkTool(std::string_view bytes, const IniFile& full) {
+    for (const std::string& line : tools::checkWordList(bytes).lines)
+        check(!holdsControlBytes(line), "the check prints a control byte");
+    const std::vector<IniFile::Section>& sections = full.allSections();
+    for (std::size_t i = 0; i < sections.size() && i < 4; ++i) {
+        std::vector<std::string> visited;
+        IniFile::visitKeys(bytes, sections[i].name, [&](std::string_view key) { visited.emplace_back(key); });
+        check(visited == full.readKeys(sections[i].name), "a visit of the keys differs from the key list");
+        for (const std::string& key : visited)
+            check(!holdsControlBytes(tools::visibleText(core::cp1251ToUtf8(key))), "a key name shows a control byte");
+        for (const IniFile::Entry& entry : sections[i].entries)
+            check(!holdsControlBytes(tools::visibleText(core::cp1251ToUtf8(entry.value))),
+                  "a value shows a control byte");
+    }
+    check(!holdsControlBytes(tools::visibleText(bytes)), "the text of the file shows a control byte");
 }
 
 void checkConversions(std::string_view bytes) {
@@ -305,12 +357,28 @@ void checkConversions(std::string_view bytes) {
         check(fromUtf8.size() <= bytes.size(), "utf8ToCp1251 of valid UTF-8 grows");
     check(core::isValidUtf8(core::cp1251ToUtf8(fromUtf8)), "cp1251ToUtf8 of utf8ToCp1251 is invalid UTF-8");
 
-    const std::string fromUtf16 = core::utf16LeToCp1251(bytes);
-    check(fromUtf16.size() <= (bytes.size() + 1) / 2, "utf16LeToCp1251 gives more than a byte a unit");
-    check(core::isValidUtf8(core::cp1251ToUtf8(fromUtf16)), "cp1251ToUtf8 of utf16LeToCp1251 is invalid UTF-8");
-    // Well-formed UTF-16 gives what the same text gives from UTF-8.
-    if (const std::optional<std::string> utf8Text = glibcConvert("UTF-8", "UTF-16LE", bytes))
-        check(fromUtf16 == core::utf8ToCp1251(*utf8Text), "UTF-16LE and UTF-8 of one text convert differently");
+    // UTF-16 and UTF-32 in both byte orders: at most a byte a unit (and one for a unit cut short),
+    // and well-formed text gives what the same text gives from UTF-8.
+    struct Wide {
+        const char* name;
+        std::size_t unitBytes;
+        std::string (*convert)(std::string_view, core::ByteOrder, char);
+        core::ByteOrder order;
+    };
+    static constexpr Wide kWide[] = {
+        {"UTF-16LE", 2, core::utf16ToCp1251, core::ByteOrder::Little},
+        {"UTF-16BE", 2, core::utf16ToCp1251, core::ByteOrder::Big},
+        {"UTF-32LE", 4, core::utf32ToCp1251, core::ByteOrder::Little},
+        {"UTF-32BE", 4, core::utf32ToCp1251, core::ByteOrder::Big},
+    };
+    for (const Wide& wide : kWide) {
+        const std::string fromWide = wide.convert(bytes, wide.order, '?');
+        check(fromWide.size() <= (bytes.size() + wide.unitBytes - 1) / wide.unitBytes,
+              "a wide conversion gives more than a byte a unit");
+        check(core::isValidUtf8(core::cp1251ToUtf8(fromWide)), "cp1251ToUtf8 of a wide conversion is invalid UTF-8");
+        if (const std::optional<std::string> utf8Text = glibcConvert("UTF-8", wide.name, bytes))
+            check(fromWide == core::utf8ToCp1251(*utf8Text), "UTF-16/32 and UTF-8 of one text convert differently");
+    }
 }
 
 bool contains(std::string_view word, char letter) { return word.find(letter) != std::string_view::npos; }
@@ -508,6 +576,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEntries(full);
     checkSpellings(full);
     checkEncodings(bytes);
+    checkTool(bytes, full);
     checkFilter(bytes, full, drawnNames(), someDrawnNames());
     const IniFile::NameFilter ownNames = namesOfFile(full);
     checkFilter(bytes, full, ownNames, ownNames);

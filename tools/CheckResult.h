@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IniText.h"
+
 namespace tools {
 
 // The problems of a list: every one counted, the first kMaxListed of them spelled out.
@@ -15,6 +17,7 @@ struct CheckResult {
     static constexpr std::size_t kMaxListed = 1000;
     std::vector<std::string> lines;  // one a line for the terminal (UTF-8): "section N key K: ..."
     std::size_t total = 0;
+    core::FileEncoding encoding = core::FileEncoding::Cp1251;  // what the file was read as
 };
 
 }  // namespace tools

@@ -7,6 +7,6 @@
 
 namespace tools {
 
-CheckResult checkWordList(const core::IniFile& file) { return WordListChecker(file).run(); }
+CheckResult checkWordList(std::string_view fileBytes) { return WordListChecker(fileBytes).run(); }
 
 }  // namespace tools

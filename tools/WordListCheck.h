@@ -4,12 +4,13 @@
 #pragma once
 // The problems of a word list that affect play, found the way the game reads the list.
 
-#include "core/IniFile.h"
+#include <string_view>
+
 #include "tools/CheckResult.h"
 
 namespace tools {
 
-// Every problem of the list, section by section.
-CheckResult checkWordList(const core::IniFile& file);
+// Every problem of the list in these file bytes, section by section.
+CheckResult checkWordList(std::string_view fileBytes);
 
 }  // namespace tools

@@ -3,14 +3,14 @@
 
 #include "tools/WordListChecker.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <optional>
 
 #include "core/Layout.h"
 #include "core/Text.h"
-#include "core/Vocabulary.h"
 #include "tools/LabelWidth.h"
-#include "tools/WordListCheck.h"
+#include "tools/TerminalText.h"
 
 namespace tools {
 namespace {
@@ -18,7 +18,28 @@ namespace {
 using core::kWordSections;
 using core::kWordsPerSection;
 
-std::string quoted(const std::string& cp1251) { return "\"" + core::cp1251ToUtf8(cp1251) + "\""; }
+// Where a conversion found no Windows-1251 form, the lines are read with this byte, which no
+// conversion gives otherwise, so that such a place tells itself apart from a '?' of the file.
+constexpr char kUnconvertible = '\x98';
+
+// A first or last character that the word label shows, but a player cannot read.
+struct UnreadableCharacter {
+    unsigned char byte;
+    const char* name;
+    const char* shows;
+};
+constexpr UnreadableCharacter kUnreadable[] = {
+    {0x20, "a space", "a blank"},
+    {0x7F, "DEL", "nothing"},
+    {0x98, "byte 0x98, which Windows-1251 leaves undefined", "\"\xEF\xBF\xBD\""},
+    {0xA0, "a no-break space", "a blank"},
+    {0xAD, "a soft hyphen", "nothing, or a stray \"-\""},
+};
+
+// Windows-1251 text for the terminal.
+std::string shown(std::string_view cp1251) { return visibleText(core::cp1251ToUtf8(cp1251)); }
+
+std::string quoted(std::string_view cp1251) { return "\"" + shown(cp1251) + "\""; }
 
 std::string where(int section, int key) {
     return "section " + std::to_string(section) + " key " + std::to_string(key) + ": ";
@@ -40,35 +61,129 @@ std::string whyUnplayable(const std::string& word) {
            ", which no letter button can guess (only the first and last characters are shown)";
 }
 
-// The key number 1..50 that a name stands for, or 0; the game looks keys up by their plain
-// decimal names, so "01" or "+1" is no key of a word.
-int wordKeyNumber(const std::string& name) {
-    for (int k = 1; k <= kWordsPerSection; ++k)
-        if (name == std::to_string(k))
-            return k;
-    return 0;
+// The number from 1 to limit that a name spells in plain decimals, or 0: the game looks keys
+// and sections up by their plain decimal names, so "01" or "+1" is none of them.
+int plainNumber(std::string_view name, int limit) {
+    if (name.empty() || name.size() > 2 || name.front() == '0')
+        return 0;
+    int number = 0;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number <= limit ? number : 0;
+}
+
+// What a player cannot read in a first or last character, and what the word label shows of it;
+// nothing when it reads. `asRead` is the byte as the lines were read.
+std::optional<std::string> unreadable(char character, char asRead, bool converted) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (converted && asRead == kUnconvertible)
+        return "a character that Windows-1251 does not have, which the word label shows as \"?\"";
+    if (byte < 0x20) {
+        char name[32];
+        std::snprintf(name, sizeof name, byte == 0 ? "NUL" : "control character 0x%02X", byte);
+        return std::string(name) + ", which the word label shows as an empty box";
+    }
+    for (const UnreadableCharacter& u : kUnreadable)
+        if (u.byte == byte)
+            return std::string(u.name) + ", which the word label shows as " + u.shows;
+    return std::nullopt;
 }
 
 }  // namespace
 
+void WordListChecker::LaterLines::add(std::string text) {
+    if (listed.size() < CheckResult::kMaxListed)
+        listed.push_back(std::move(text));
+    ++total;
+}
+
+WordListChecker::WordListChecker(std::string_view fileBytes)
+    : bytes_(fileBytes), words_(core::IniFile::parse(fileBytes, &core::drawnNames())) {}
+
 CheckResult WordListChecker::run() {
-    if (!core::hasMarker(file_))
-        add("section " + core::cp1251ToUtf8(core::kMarkerSection) + " key " + core::cp1251ToUtf8(core::kMarkerKey) +
+    result_.encoding = words_.encoding();
+    readLines();
+    if (!core::hasMarker(words_))
+        add("section " + shown(core::kMarkerSection) + " key " + shown(core::kMarkerKey) +
             ": the marker is missing; the game refuses the file");
-    for (const core::IniFile::Section& repeated : file_.repeatedSections())
-        if (const int s = sectionNumber(repeated.name))
-            add(where(s) + "appears again on line " + std::to_string(repeated.line) +
-                "; the game reads only the first, none of the words after that line");
+    addAll(repeatedSections_);
     for (int s = 1; s <= kWordSections; ++s)
         checkSection(s);
     return std::move(result_);
 }
 
-int WordListChecker::sectionNumber(const std::string& name) {
-    for (int s = 1; s <= kWordSections; ++s)
-        if (core::namesEqual(name, std::to_string(s)))
-            return s;
-    return 0;
+WordListChecker::WordSectionLines& WordListChecker::linesOf(int s) {
+    return sectionLines_[static_cast<std::size_t>(s)];
+}
+
+const WordListChecker::FirstLine& WordListChecker::firstLineOf(int s, int k) {
+    return linesOf(s).firstOf[static_cast<std::size_t>(k)];
+}
+
+int WordListChecker::sectionNumber(std::string_view name) { return plainNumber(name, kWordSections); }
+
+void WordListChecker::readLines() {
+    const core::DecodedText decoded = core::decodeWordList(bytes_, kUnconvertible);
+    converted_ = decoded.converted.has_value();
+    const std::string_view text = decoded.converted ? std::string_view(*decoded.converted) : bytes_;
+    core::forEachIniLine(text, [this](const core::IniLine& line) {
+        if (line.isHeader)
+            readHeader(line);
+        else
+            readKeyLine(line);
+    });
+}
+
+void WordListChecker::readHeader(const core::IniLine& header) {
+    const int s = sectionNumber(header.name);
+    currentSection_ = 0;
+    if (s == 0)
+        return;
+    if (linesOf(s).opened) {
+        repeatedSections_.add(where(s) + "appears again on line " + std::to_string(header.number) +
+                              "; the game reads only the first, none of the words after that line");
+        return;
+    }
+    linesOf(s).opened = true;
+    currentSection_ = s;
+}
+
+void WordListChecker::readKeyLine(const core::IniLine& line) {
+    const int s = currentSection_;
+    if (s == 0 || line.name.starts_with(';'))
+        return;
+    WordSectionLines& lines = linesOf(s);
+    const int k = plainNumber(line.name, kWordsPerSection);
+    if (k == 0) {
+        if (line.hasEquals && !line.value.empty())
+            lines.neverRead.add("section " + std::to_string(s) + " key " + shown(asTheGameHasIt(line.name)) +
+                                ": not a key from 1 to 50, so " + quoted(asTheGameHasIt(line.value)) + " on line " +
+                                std::to_string(line.number) + " is never drawn");
+        return;
+    }
+    FirstLine& first = lines.firstOf[static_cast<std::size_t>(k)];
+    if (first.number != 0) {
+        lines.neverRead.add(where(s, k) + "defined again on line " + std::to_string(line.number) + "; only line " +
+                            std::to_string(first.number) + " is read" +
+                            (line.hasEquals ? ", never " + quoted(asTheGameHasIt(line.value)) : std::string()));
+        return;
+    }
+    first.number = line.number;
+    first.cut = line.valueCut;
+    if (!line.value.empty()) {
+        first.front = line.value.front();
+        first.back = line.value.back();
+    }
+}
+
+std::string WordListChecker::asTheGameHasIt(std::string_view value) const {
+    std::string text(value);
+    if (converted_)
+        std::replace(text.begin(), text.end(), kUnconvertible, '?');
+    return text;
 }
 
 void WordListChecker::add(std::string text) {
@@ -77,9 +192,15 @@ void WordListChecker::add(std::string text) {
     ++result_.total;
 }
 
+void WordListChecker::addAll(const LaterLines& lines) {
+    for (const std::string& line : lines.listed)
+        add(line);
+    result_.total += lines.total - lines.listed.size();
+}
+
 void WordListChecker::checkSection(int s) {
     const std::string name = std::to_string(s);
-    if (!file_.hasSection(name)) {
+    if (!words_.hasSection(name)) {
         add(where(s) + (s == 1 ? "missing; the first word of every run comes from it"
                                : "missing; a new round that draws it gets no word"));
         return;
@@ -88,7 +209,7 @@ void WordListChecker::checkSection(int s) {
     std::vector<std::string> words;
     int count = 0;
     for (int k = 1; k <= kWordsPerSection; ++k) {
-        words.push_back(file_.readString(name, std::to_string(k)));
+        words.push_back(words_.readString(name, std::to_string(k)));
         count += core::isPlayableWord(words.back()) ? 1 : 0;
     }
     if (s == 1 && count < kWordsPerSection)
@@ -109,6 +230,11 @@ void WordListChecker::checkSection(int s) {
                     ")");
             continue;
         }
+        const FirstLine& line = firstLineOf(s, k);
+        if (line.cut)
+            add(where(s, k) + quoted(word) + " is cut: the value on line " + std::to_string(line.number) +
+                " is longer than " + std::to_string(core::kMaxValueBytes) +
+                " characters, and the game keeps only the first " + std::to_string(core::kMaxValueBytes));
         if (!core::isPlayableWord(word)) {
             add(where(s, k) + quoted(word) + " " + whyUnplayable(word) + ", so the draws take it for no word");
             continue;
@@ -116,37 +242,18 @@ void WordListChecker::checkSection(int s) {
         if (!drawn)
             add(where(s, k) + quoted(word) + " is never drawn: a new round draws keys 1 to " + std::to_string(count) +
                 ", and a gap lies before this key");
+        checkEnds(s, k, word);
         checkWord(s, k, word);
     }
-    checkKeyLines(s, name);
+    addAll(linesOf(s).neverRead);
 }
 
-void WordListChecker::checkKeyLines(int s, const std::string& name) {
-    for (const core::IniFile::Section& section : file_.allSections())
-        if (core::namesEqual(section.name, name)) {
-            checkEntries(s, section);
-            return;
-        }
-}
-
-void WordListChecker::checkEntries(int s, const core::IniFile::Section& section) {
-    std::map<int, int> firstLine;  // key number -> line of its first definition
-    for (const core::IniFile::Entry& e : section.entries) {
-        if (e.name.starts_with(';'))
-            continue;
-        const int k = wordKeyNumber(e.name);
-        if (k == 0) {
-            if (e.hasEquals && !e.value.empty())
-                add("section " + std::to_string(s) + " key " + core::cp1251ToUtf8(e.name) +
-                    ": not a key from 1 to 50, so " + quoted(e.value) + " on line " + std::to_string(e.line) +
-                    " is never drawn");
-            continue;
-        }
-        const auto [it, first] = firstLine.emplace(k, e.line);
-        if (!first)
-            add(where(s, k) + "defined again on line " + std::to_string(e.line) + "; only line " +
-                std::to_string(it->second) + " is read" + (e.hasEquals ? ", never " + quoted(e.value) : std::string()));
-    }
+void WordListChecker::checkEnds(int s, int k, const std::string& word) {
+    const FirstLine& line = firstLineOf(s, k);
+    if (const std::optional<std::string> first = unreadable(word.front(), line.front, converted_))
+        add(where(s, k) + quoted(word) + " begins with " + *first);
+    if (const std::optional<std::string> last = unreadable(word.back(), line.back, converted_))
+        add(where(s, k) + quoted(word) + " ends with " + *last);
 }
 
 void WordListChecker::checkWord(int s, int k, const std::string& word) {

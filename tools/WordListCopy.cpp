@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "core/Vocabulary.h"
 
@@ -32,6 +34,27 @@ std::string makeFolders(const std::filesystem::path& path) {
     return {};
 }
 
+// What is at path that the game passes over when it looks for a list (it follows links, and a
+// folder is no list), or empty when the game would read it.
+std::string whatTheGameIgnores(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? "is a folder" : "";
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    return error ? "" : "is a link to " + target.string() + ", which does not exist";
+}
+
+// Copies every byte of in to out; 0, or the errno of the first read (first) or write that failed.
+std::pair<int, int> copyBytes(std::FILE* in, std::FILE* out) {
+    char buffer[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        if (std::fwrite(buffer, 1, read, out) != read)
+            return {0, errno};
+    return {std::ferror(in) != 0 ? errno : 0, 0};
+}
+
 // Copies the bytes of from into to, which must not exist yet.
 void copyNew(const std::string& from, const std::string& to, CopyOutcome& outcome) {
     using Status = CopyOutcome::Status;
@@ -43,23 +66,26 @@ void copyNew(const std::string& from, const std::string& to, CopyOutcome& outcom
     // "x": created here or not at all, so a file that is there, or appears meanwhile, stays.
     FilePointer out(std::fopen(to.c_str(), "wxb"), &std::fclose);
     if (!out) {
-        outcome = {errno == EEXIST ? Status::AlreadyThere : Status::Failed, from, to,
-                   systemError("cannot create " + to)};
+        const int error = errno;
+        const std::string ignored = error == EEXIST ? whatTheGameIgnores(to) : "";
+        errno = error;
+        outcome = {error != EEXIST   ? Status::Failed
+                   : ignored.empty() ? Status::AlreadyThere
+                                     : Status::IgnoredThere,
+                   from, to, ignored.empty() ? systemError("cannot create " + to) : ignored};
         return;
     }
-    char buffer[1 << 16];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        if (std::fwrite(buffer, 1, read, out.get()) != read)
-            break;
-    const bool readFailed = std::ferror(in.get()) != 0;
-    const bool writeFailed = std::ferror(out.get()) != 0 || std::fclose(out.release()) != 0;
-    if (!readFailed && !writeFailed) {
+    auto [readError, writeError] = copyBytes(in.get(), out.get());
+    // A full disk may show only when the last of the bytes are written, at the close.
+    if (std::fclose(out.release()) != 0 && writeError == 0)
+        writeError = errno;
+    if (readError == 0 && writeError == 0) {
         outcome = {Status::Copied, from, to, {}};
         return;
     }
     std::remove(to.c_str());  // no half a list in the player's place
-    outcome = {Status::Failed, from, to, readFailed ? "cannot read " + from : "cannot write " + to};
+    errno = readError != 0 ? readError : writeError;
+    outcome = {Status::Failed, from, to, systemError(readError != 0 ? "cannot read " + from : "cannot write " + to)};
 }
 
 }  // namespace

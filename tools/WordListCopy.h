@@ -13,11 +13,13 @@
 namespace tools {
 
 struct CopyOutcome {
-    enum class Status { Copied, AlreadyThere, NoShippedList, NoPlayerFolder, Failed };
+    // IgnoredThere: something the game does not read as a list is in the player's place (a link
+    // to nowhere, a folder), and it stays.
+    enum class Status { Copied, AlreadyThere, IgnoredThere, NoShippedList, NoPlayerFolder, Failed };
     Status status = Status::Failed;
     std::string from;  // the shipped list, when one was found
     std::string to;    // the player's list, when there is a place for it
-    std::string why;   // what went wrong, for Failed
+    std::string why;   // what went wrong, for Failed; what is in the player's place, for IgnoredThere
 };
 
 // Copies the first of the shipped word list's places into the player's own place, creating its

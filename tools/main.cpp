@@ -4,8 +4,14 @@
 // syrokot-words: looks at a word list the way the game reads it, for the people who edit it, and
 // gives a player a list of their own.
 
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +25,7 @@
 #include "core/Text.h"
 #include "core/Vocabulary.h"
 #include "tools/CheckResult.h"
+#include "tools/TerminalText.h"
 #include "tools/WordListCheck.h"
 #include "tools/WordListCopy.h"
 
@@ -34,19 +41,22 @@ constexpr char kUsage[] =
     "       syrokot-words keys [--utf8] FILE SECTION\n"
     "       syrokot-words words FILE [SECTION]\n"
     "       syrokot-words copy\n"
-    "       syrokot-words COMMAND --help | --help | --version\n"
+    "       syrokot-words COMMAND --help | help [COMMAND] | --help | --version\n"
     "\n"
     "  check  list every problem of the word list that affects play;\n"
     "         exit status 0 when it plays as intended, 1 with problems, 2 when it cannot be read\n"
     "  get    the value of KEY in SECTION exactly as the game reads it (Windows-1251 bytes;\n"
     "         in UTF-8 with --utf8)\n"
     "  keys   the key names of SECTION, one a line, in the same bytes (in UTF-8 with --utf8)\n"
-    "  words  the words of sections 1 to 30 (or of SECTION), one a line, in UTF-8\n"
+    "  words  the words the game can draw from sections 1 to 30 (or from SECTION), one a line,\n"
+    "         in UTF-8\n"
     "  copy   put a copy of the word list the game ships with in the player's own place,\n"
     "         $XDG_DATA_HOME/syrokot/vocabulary.ini (~/.local/share/syrokot/ when unset), to be\n"
     "         edited there; an existing file there is never replaced\n"
     "\n"
-    "SECTION and KEY are given in UTF-8, as typed in the terminal. -- ends the options.\n";
+    "SECTION and KEY are given in UTF-8, as typed in the terminal. -- ends the options.\n"
+    "What is printed in UTF-8 shows a control character as its picture (ESC as U+241B),\n"
+    "so that a list cannot act on the terminal; only the Windows-1251 bytes are printed as they are.\n";
 
 // What each command answers to --help.
 struct CommandHelp {
@@ -61,13 +71,17 @@ constexpr CommandHelp kCommandHelp[] = {
     {"get",
      "usage: syrokot-words get [--utf8] FILE SECTION KEY\n"
      "Prints the value of KEY in SECTION exactly as the game reads it: in Windows-1251 bytes,\n"
-     "or converted to UTF-8 with --utf8. A missing key prints an empty line.\n"},
+     "or converted to UTF-8 with --utf8, with control characters shown as their pictures.\n"
+     "A missing key prints an empty line.\n"},
     {"keys",
      "usage: syrokot-words keys [--utf8] FILE SECTION\n"
-     "Prints the key names of SECTION, one a line, in Windows-1251 bytes, or in UTF-8 with --utf8.\n"},
+     "Prints the key names of SECTION, one a line, in Windows-1251 bytes, or in UTF-8 with --utf8\n"
+     "(control characters shown as their pictures).\n"},
     {"words",
      "usage: syrokot-words words FILE [SECTION]\n"
-     "Prints the words of sections 1 to 30, or of SECTION, one a line, in UTF-8.\n"},
+     "Prints the words the game can draw from sections 1 to 30, or from SECTION, one a line, in\n"
+     "UTF-8: the values that check names as taken for no word are left out. A SECTION that the\n"
+     "file does not have ends the command with status 2.\n"},
     {"copy",
      "usage: syrokot-words copy\n"
      "Copies the word list the game ships with to $XDG_DATA_HOME/syrokot/vocabulary.ini\n"
@@ -77,8 +91,15 @@ constexpr CommandHelp kCommandHelp[] = {
      "command changes nothing and ends with status 2.\n"},
 };
 
+// A path or a name from the command line or the environment, for a message.
+std::string shown(std::string_view text) { return tools::visibleText(text); }
+
+// Says what went wrong on stderr; the text is shown with its control characters visible.
+void say(const std::string& text) { std::fprintf(stderr, "syrokot-words: %s\n", shown(text).c_str()); }
+
 int badArguments(const std::string& why) {
-    std::fprintf(stderr, "syrokot-words: %s\n%s", why.c_str(), kUsage);
+    say(why);
+    std::fputs(kUsage, stderr);
     return kFailure;
 }
 
@@ -88,12 +109,23 @@ void printLine(std::string_view bytes) {
     std::fputc('\n', stdout);
 }
 
-std::optional<core::IniFile> loadOrSay(const std::string& path) {
+// Writes a line of UTF-8 for a person, its control characters shown.
+void printShown(std::string_view utf8) { printLine(shown(utf8)); }
+
+std::optional<std::string> readOrSay(const std::string& path) {
     std::string why;
-    std::optional<core::IniFile> file = core::IniFile::load(path, &why);
-    if (!file)
-        std::fprintf(stderr, "syrokot-words: cannot read %s: %s\n", path.c_str(), why.c_str());
-    return file;
+    std::optional<std::string> bytes = core::IniFile::readBytes(path, &why);
+    if (!bytes)
+        say("cannot read " + path + ": " + why);
+    return bytes;
+}
+
+// The file read as the game reads it, keeping only the names that keep asks for.
+std::optional<core::IniFile> loadOrSay(const std::string& path, const core::IniFile::NameFilter& keep) {
+    const std::optional<std::string> bytes = readOrSay(path);
+    if (!bytes)
+        return std::nullopt;
+    return core::IniFile::parse(*bytes, &keep);
 }
 
 // A name typed in the terminal, as the Windows-1251 bytes the game compares with.
@@ -116,30 +148,36 @@ const char* encodingName(core::FileEncoding encoding) {
     case core::FileEncoding::Utf8: return "UTF-8";
     case core::FileEncoding::Utf8Bom: return "UTF-8 with a BOM";
     case core::FileEncoding::Utf16LeBom: return "UTF-16LE with a BOM";
+    case core::FileEncoding::Utf16BeBom: return "UTF-16BE with a BOM";
+    case core::FileEncoding::Utf32LeBom: return "UTF-32LE with a BOM";
+    case core::FileEncoding::Utf32BeBom: return "UTF-32BE with a BOM";
     }
     return "?";
 }
 
 int checkCommand(const std::string& path) {
-    const std::optional<core::IniFile> file = loadOrSay(path);
-    if (!file)
+    const std::optional<std::string> bytes = readOrSay(path);
+    if (!bytes)
         return kFailure;
-    const tools::CheckResult problems = tools::checkWordList(*file);
+    const tools::CheckResult problems = tools::checkWordList(*bytes);
     for (const std::string& line : problems.lines)
-        printLine(line);
+        printShown(line);
     if (problems.total > problems.lines.size())
         std::printf("... and %zu more\n", problems.total - problems.lines.size());
     if (problems.total > 0) {
-        std::printf("%s: %zu problem%s\n", path.c_str(), problems.total, problems.total == 1 ? "" : "s");
+        std::printf("%s: %zu problem%s\n", shown(path).c_str(), problems.total, problems.total == 1 ? "" : "s");
         return kProblems;
     }
-    std::printf("%s: plays as intended (%s)\n", path.c_str(), encodingName(file->encoding()));
+    std::printf("%s: plays as intended (%s)\n", shown(path).c_str(), encodingName(problems.encoding));
     return kOk;
 }
 
-// Writes a value or key name of the file as the game reads it, or converted to UTF-8.
+// Writes a value or key name of the file as the game reads it (for scripts), or in UTF-8 for a person.
 void printName(std::string_view cp1251, bool utf8) {
-    printLine(utf8 ? core::cp1251ToUtf8(cp1251) : std::string(cp1251));
+    if (utf8)
+        printShown(core::cp1251ToUtf8(cp1251));
+    else
+        printLine(cp1251);
 }
 
 int getCommand(const std::string& path, std::string_view section, std::string_view key, bool utf8) {
@@ -149,7 +187,7 @@ int getCommand(const std::string& path, std::string_view section, std::string_vi
     const std::optional<std::string> k = nameArgument("KEY", key);
     if (!k)
         return kFailure;
-    const std::optional<core::IniFile> file = loadOrSay(path);
+    const std::optional<core::IniFile> file = loadOrSay(path, {{*s}, {*k}});
     if (!file)
         return kFailure;
     printName(file->readString(*s, *k), utf8);
@@ -160,11 +198,11 @@ int keysCommand(const std::string& path, std::string_view section, bool utf8) {
     const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
-    const std::optional<core::IniFile> file = loadOrSay(path);
-    if (!file)
+    const std::optional<std::string> bytes = readOrSay(path);
+    if (!bytes)
         return kFailure;
-    for (const std::string& key : file->readKeys(*s))
-        printName(key, utf8);
+    // Name by name: a list of millions of keys costs no more than its bytes.
+    core::IniFile::visitKeys(*bytes, *s, [utf8](std::string_view key) { printName(key, utf8); });
     return kOk;
 }
 
@@ -179,38 +217,64 @@ int wordsCommand(const std::string& path, std::optional<std::string_view> sectio
         for (int s = 1; s <= core::kWordSections; ++s)
             sections.push_back(std::to_string(s));
     }
-    const std::optional<core::IniFile> file = loadOrSay(path);
+    const std::optional<core::IniFile> file = loadOrSay(path, {sections, core::drawnNames().keys});
     if (!file)
         return kFailure;
+    if (section && !file->hasSection(sections.front())) {
+        say(path + " has no section " + std::string(*section));
+        return kFailure;
+    }
+    // The words as the draws see them: what they take for no word is no word here either.
     for (const std::string& s : sections)
         for (int k = 1; k <= core::kWordsPerSection; ++k)
-            if (const std::string word = file->readString(s, std::to_string(k)); !word.empty())
-                printLine(core::cp1251ToUtf8(word));
+            if (const std::string word = file->readString(s, std::to_string(k)); core::isPlayableWord(word))
+                printShown(core::cp1251ToUtf8(word));
+    return kOk;
+}
+
+// True when the output can take what a command says; else says why.
+bool outputIsOpen() {
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags != -1 && (flags & O_ACCMODE) != O_RDONLY)
+        return true;
+    say(std::string("cannot write the output: ") + std::strerror(flags == -1 ? errno : EBADF));
+    return false;
+}
+
+// Says where the list was copied; when the output cannot take it, says so and where on stderr,
+// since the copy is made all the same.
+int reportCopy(const tools::CopyOutcome& outcome) {
+    std::printf("copied %s to %s\n", shown(outcome.from).c_str(), shown(outcome.to).c_str());
+    if (std::fflush(stdout) == 0)
+        return kOk;
+    say("copied " + outcome.from + " to " + outcome.to + ", but cannot write the output: " + std::strerror(errno));
+    __fpurge(stdout);
+    std::clearerr(stdout);
     return kOk;
 }
 
 int copyCommand() {
     using Status = tools::CopyOutcome::Status;
+    // A copy that nobody is told of is made only where the output itself has been lost.
+    if (!outputIsOpen())
+        return kFailure;
     const core::LookupEnvironment environment = core::runningEnvironment();
     const tools::CopyOutcome outcome = tools::copyShippedWordList(environment, kDataFromProgram);
     switch (outcome.status) {
-    case Status::Copied: std::printf("copied %s to %s\n", outcome.from.c_str(), outcome.to.c_str()); return kOk;
-    case Status::AlreadyThere:
-        std::fprintf(stderr, "syrokot-words: %s already exists; it is left as it is\n", outcome.to.c_str());
+    case Status::Copied: return reportCopy(outcome);
+    case Status::AlreadyThere: say(outcome.to + " already exists; it is left as it is"); return kFailure;
+    case Status::IgnoredThere:
+        say(outcome.to + " " + outcome.why + "; the game passes over it, and it is left as it is: remove it to put " +
+            "the list there");
         return kFailure;
-    case Status::NoShippedList: {
-        const std::string places =
-            core::joinedPlaces(core::shippedWordListPlaces(environment.programFolder, kDataFromProgram));
-        std::fprintf(stderr, "syrokot-words: no word list to copy in %s\n", places.c_str());
+    case Status::NoShippedList:
+        say("no word list to copy in " +
+            core::joinedPlaces(core::shippedWordListPlaces(environment.programFolder, kDataFromProgram)));
         return kFailure;
-    }
     case Status::NoPlayerFolder:
-        std::fputs(
-            "syrokot-words: neither XDG_DATA_HOME nor HOME names an absolute folder: no place for the "
-            "player's word list\n",
-            stderr);
+        say("neither XDG_DATA_HOME nor HOME names an absolute folder: no place for the player's word list");
         return kFailure;
-    case Status::Failed: std::fprintf(stderr, "syrokot-words: %s\n", outcome.why.c_str()); return kFailure;
+    case Status::Failed: say(outcome.why); return kFailure;
     }
     return kFailure;
 }
@@ -275,6 +339,14 @@ int run(const std::vector<std::string_view>& args) {
     if (args.empty())
         return badArguments("no command given");
     const std::string_view command = args[0];
+    if (command == "help" && args.size() > 1) {
+        const char* help = args.size() == 2 ? commandHelp(args[1]) : nullptr;
+        if (!help)
+            return badArguments(args.size() == 2 ? "unknown command " + std::string(args[1])
+                                                 : "wrong number of arguments for help");
+        std::fputs(help, stdout);
+        return kOk;
+    }
     if (command == "-h" || command == "--help" || command == "help") {
         std::fputs(kUsage, stdout);
         return kOk;
@@ -302,11 +374,11 @@ int main(int argc, char** argv) {
     try {
         status = run(args);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "syrokot-words: %s\n", e.what());
+        say(e.what());
         return kFailure;
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "syrokot-words: cannot write the output\n");
+        say(std::string("cannot write the output: ") + std::strerror(errno));
         return kFailure;
     }
     return status;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -128,6 +130,39 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
         ScriptedRandom rng({0});
         EXPECT_EQ(core::drawFirstWord(dir.path(name), rng).status, core::FirstWordResult::Status::MarkerMissing)
             << name;
+    }
+}
+
+// How many times the file at path is opened while `act` runs (inotify sees every open).
+int opensDuring(const std::string& path, const std::function<void()>& act) {
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watcher, 0);
+    EXPECT_GE(inotify_add_watch(watcher, path.c_str(), IN_OPEN), 0);
+    act();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watcher, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + n;
+             at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+            opens += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0 ? 1 : 0;
+    close(watcher);
+    return opens;
+}
+
+TEST(HostileInput, OnlyARegularFileIsEverOpened) {
+    // Opening a device can do something of its own (a new terminal for /dev/ptmx), and a pipe
+    // wakes whoever waits to write into it: their kind alone turns them away.
+    const TempDir dir;
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.path("pipe"), dir.path("link to a pipe"));
+    dir.write("list.ini", "[1]\n1=" + cp1251("КОТ") + "\n");
+    const struct {
+        const char* name;
+        int opens;
+    } cases[] = {{"pipe", 0}, {"link to a pipe", 0}, {"list.ini", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(opensDuring(dir.path(c.name), [&] { IniFile::load(dir.path(c.name)); }), c.opens);
     }
 }
 

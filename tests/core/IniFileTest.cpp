@@ -101,6 +101,17 @@ TEST(IniFileKeys, ListsEveryNameWithEqualsInFileOrder) {
     EXPECT_TRUE(ini.readKeys("missing").empty());
 }
 
+TEST(IniFileKeys, AVisitGivesTheKeyListNameByName) {
+    const std::string file = cp1251("[s]\nb=1\nnovalue\n;hidden=2\na=3\n[t]\nz=1\n[S]\nc=4\n[Ёж]\n=5\n");
+    const IniFile ini = IniFile::parse(file);
+    for (const char* section : {"S", " s\t", "t", "ёЖ", "missing"}) {
+        SCOPED_TRACE(section);
+        std::vector<std::string> visited;
+        IniFile::visitKeys(file, cp1251(section), [&](std::string_view name) { visited.emplace_back(name); });
+        EXPECT_EQ(visited, ini.readKeys(cp1251(section)));
+    }
+}
+
 TEST(IniFileKeys, RepeatedSectionAddsNoKeys) {
     const IniFile ini = IniFile::parse("[s]\na=1\n[x]\n[S]\nb=2\n");
     EXPECT_EQ(ini.readKeys("s"), (std::vector<std::string>{"a"}));
@@ -152,6 +163,7 @@ TEST(NamesEqual, FoldsTheCaseOfEveryWindows1251Letter) {
 TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
     const std::string utf8 = "[Главное]\r\nИгра -Сырокот-=\r\n[1]\r\n1=ЁЖИК\r\n2=КОТ\r\n";
     const std::string utf16 = "\xFF\xFE" + testing_support::utf16Le(utf8);
+    using testing_support::encodedAs;
     struct Saved {
         const char* name;
         std::string bytes;
@@ -162,6 +174,12 @@ TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
         {"UTF-8", utf8, FileEncoding::Utf8},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8, FileEncoding::Utf8Bom},
         {"UTF-16LE with BOM", utf16, FileEncoding::Utf16LeBom},
+        {"UTF-16BE with BOM", "\xFE\xFF" + encodedAs("UTF-16BE", utf8), FileEncoding::Utf16BeBom},
+        {"UTF-32LE with BOM", std::string("\xFF\xFE\0\0", 4) + encodedAs("UTF-32LE", utf8), FileEncoding::Utf32LeBom},
+        {"UTF-32BE with BOM", std::string("\0\0\xFE\xFF", 4) + encodedAs("UTF-32BE", utf8), FileEncoding::Utf32BeBom},
+        // UTF-16LE whose first character is a NUL begins as UTF-32LE does, and stays UTF-16LE.
+        {"UTF-16LE beginning with a NUL", "\xFF\xFE" + testing_support::utf16Le(std::string(1, '\0') + "\r\n" + utf8),
+         FileEncoding::Utf16LeBom},
     };
     for (const Saved& f : files) {
         SCOPED_TRACE(f.name);

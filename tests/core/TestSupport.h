@@ -40,9 +40,9 @@ std::string literalBytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
-// UTF-16LE bytes of a UTF-8 literal (no BOM), for word lists saved the way Windows saves them.
-inline std::string utf16Le(std::string_view utf8) {
-    iconv_t cd = iconv_open("UTF-16LE", "UTF-8");
+// The bytes of a UTF-8 literal in another encoding of iconv's ("UTF-16BE"), without a BOM.
+inline std::string encodedAs(const char* encoding, std::string_view utf8) {
+    iconv_t cd = iconv_open(encoding, "UTF-8");
     std::string in(utf8), out(utf8.size() * 4 + 4, '\0');
     char* inPtr = in.data();
     char* outPtr = out.data();
@@ -52,6 +52,9 @@ inline std::string utf16Le(std::string_view utf8) {
     out.resize(out.size() - outLeft);
     return out;
 }
+
+// UTF-16LE bytes of a UTF-8 literal (no BOM), for word lists saved the way Windows saves them.
+inline std::string utf16Le(std::string_view utf8) { return encodedAs("UTF-16LE", utf8); }
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {

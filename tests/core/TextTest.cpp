@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Conversions between the game's Windows-1251 bytes and UTF-8.
+// Conversions between the game's Windows-1251 bytes and UTF-8, UTF-16 and UTF-32.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <random>
@@ -51,17 +52,20 @@ std::size_t skipUtf8(std::string_view rest) {
     return 1;
 }
 
+template <core::ByteOrder order>
 std::size_t skipUtf16(std::string_view rest) {
     if (rest.size() < 2)
         return rest.size();
     const auto unit = [&](std::size_t i) {
-        return static_cast<unsigned char>(rest[i]) | static_cast<unsigned>(static_cast<unsigned char>(rest[i + 1]))
-                                                         << 8;
+        const unsigned first = static_cast<unsigned char>(rest[i]), second = static_cast<unsigned char>(rest[i + 1]);
+        return order == core::ByteOrder::Little ? first | second << 8 : first << 8 | second;
     };
     const bool pair =
         rest.size() >= 4 && unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 && unit(2) <= 0xDFFF;
     return pair ? 4 : 2;
 }
+
+std::size_t skipUtf32(std::string_view rest) { return std::min<std::size_t>(rest.size(), 4); }
 
 TEST(Text, EveryWindows1251CharacterSurvivesTheRoundTrip) {
     for (int b = 1; b < 256; ++b) {
@@ -87,7 +91,16 @@ TEST(Text, WhatCannotBeConvertedIsReplacedNotDropped) {
     EXPECT_EQ(core::utf8ToCp1251("a\xF0\x9F\x90\xADz"), "a?z");  // one character outside the BMP
     EXPECT_EQ(core::utf8ToCp1251("a\xC3"), "a?");                // cut short at the end
     EXPECT_EQ(core::utf8ToCp1251("a\xC0\x80z"), "a??z");         // overlong: two stray bytes
-    EXPECT_EQ(core::utf16LeToCp1251(std::string("\x1A\x04\x3A\x26", 4)), "\xCA?");
+    EXPECT_EQ(core::utf16ToCp1251(std::string("\x1A\x04\x3A\x26", 4), core::ByteOrder::Little), "\xCA?");
+    EXPECT_EQ(core::utf16ToCp1251(std::string("\x04\x1A\x26\x3A\xD8", 5), core::ByteOrder::Big), "\xCA??");
+    EXPECT_EQ(core::utf32ToCp1251(std::string("\x1A\x04\0\0\0\xD8\0\0\x1A", 9), core::ByteOrder::Little),
+              "\xCA??");  // a surrogate is no character; a unit cut short
+    EXPECT_EQ(core::utf32ToCp1251(std::string("\0\0\x04\x1A\0\x11\0\0", 8), core::ByteOrder::Big),
+              "\xCA?");  // beyond U+10FFFF
+    // The caller may choose what stands for them, to tell them from a '?' of the text.
+    EXPECT_EQ(core::utf8ToCp1251("?\xE6\x97\xA5\xC3", '\x98'), "?\x98\x98");
+    EXPECT_EQ(core::utf16ToCp1251(std::string("\x3A\x26", 2), core::ByteOrder::Little, '\x98'), "\x98");
+    EXPECT_EQ(core::utf32ToCp1251(std::string("\x3A\x26\0\0\0", 5), core::ByteOrder::Little, '\x98'), "\x98\x98");
     EXPECT_EQ(core::utf8ToCp1251("a\xF3\xA0\x81\x81z"), "az");              // a tag character is dropped
     EXPECT_EQ(core::utf8ToCp1251("a\xF8\x88\x80\x80"), "a?");               // an old five-byte form cut short
     EXPECT_EQ(core::utf8ToCp1251("\xF8\x88\x80\x80\x80\x80z"), "??????z");  // and whole: six stray bytes
@@ -109,7 +122,14 @@ TEST(Text, ConversionsAgreeWithIconvOnAnyBytes) {
             bytes += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(gen)];
         ASSERT_EQ(core::utf8ToCp1251(bytes), iconvReference("UTF-8", bytes, skipUtf8))
             << ::testing::PrintToString(bytes);
-        ASSERT_EQ(core::utf16LeToCp1251(bytes), iconvReference("UTF-16LE", bytes, skipUtf16))
+        using enum core::ByteOrder;
+        ASSERT_EQ(core::utf16ToCp1251(bytes, Little), iconvReference("UTF-16LE", bytes, skipUtf16<Little>))
+            << ::testing::PrintToString(bytes);
+        ASSERT_EQ(core::utf16ToCp1251(bytes, Big), iconvReference("UTF-16BE", bytes, skipUtf16<Big>))
+            << ::testing::PrintToString(bytes);
+        ASSERT_EQ(core::utf32ToCp1251(bytes, Little), iconvReference("UTF-32LE", bytes, skipUtf32))
+            << ::testing::PrintToString(bytes);
+        ASSERT_EQ(core::utf32ToCp1251(bytes, Big), iconvReference("UTF-32BE", bytes, skipUtf32))
             << ::testing::PrintToString(bytes);
     }
 }
@@ -144,7 +164,7 @@ TEST(Text, TextFullOfCharactersWithoutAFormConvertsInLinearTime) {
     }
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(core::utf8ToCp1251(utf8), std::string(350'000, '?'));
-    EXPECT_EQ(core::utf16LeToCp1251(utf16), std::string(350'000, '?'));
+    EXPECT_EQ(core::utf16ToCp1251(utf16, core::ByteOrder::Little), std::string(350'000, '?'));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

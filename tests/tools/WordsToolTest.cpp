@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// syrokot-words on small word lists: what check reports, what get and keys print, exit statuses.
+// syrokot-words on small word lists: what check reports, what get and keys print, exit statuses,
+// and what a terminal is shown of a hostile list.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,10 +55,11 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& playerV
     return environment;
 }
 
-// Runs the program with these arguments (and, when given, this environment) and collects its
-// exit status and both outputs.
+// Runs the program with these arguments (and, when given, this environment, and inChild run in
+// the child just before the program starts) and collects its exit status and both outputs.
 Result runProgram(const std::string& program, const std::vector<std::string>& args,
-                  const std::optional<std::vector<std::string>>& environment = std::nullopt) {
+                  const std::optional<std::vector<std::string>>& environment = std::nullopt,
+                  const std::function<void()>& inChild = {}) {
     const TempDir dir;
     const std::string outPath = dir.path("out"), errPath = dir.path("err");
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -73,6 +77,8 @@ Result runProgram(const std::string& program, const std::vector<std::string>& ar
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
         dup2(err, 2);
+        if (inChild)
+            inChild();
         execve(argv[0], argv.data(), environment ? envp.data() : environ);
         _exit(127);
     }
@@ -85,7 +91,21 @@ Result runProgram(const std::string& program, const std::vector<std::string>& ar
     return result;
 }
 
-Result runTool(const std::vector<std::string>& args) { return runProgram(SYROKOT_WORDS_PATH, args); }
+Result runTool(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
+    return runProgram(SYROKOT_WORDS_PATH, args, std::nullopt, inChild);
+}
+
+// True when the text holds a byte that a terminal takes for a control (C0 but the line ends,
+// DEL, C1 in UTF-8 or alone).
+bool holdsControlBytes(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b < 0x20 && b != '\n') || b == 0x7F ||
+            (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0))
+            return true;
+    }
+    return false;
+}
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -148,6 +168,9 @@ TEST(WordsToolCheck, AWellFormedListPlaysAsIntendedInEveryEncoding) {
         {"Windows-1251", cp1251},
         {"UTF-8", utf8},
         {"UTF-16LE with a BOM", "\xFF\xFE" + testing_support::utf16Le(utf8)},
+        {"UTF-16BE with a BOM", "\xFE\xFF" + testing_support::encodedAs("UTF-16BE", utf8)},
+        {"UTF-32LE with a BOM", std::string("\xFF\xFE\0\0", 4) + testing_support::encodedAs("UTF-32LE", utf8)},
+        {"UTF-32BE with a BOM", std::string("\0\0\xFE\xFF", 4) + testing_support::encodedAs("UTF-32BE", utf8)},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -177,6 +200,7 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
     const std::string nul(1, '\0');
     const std::string wideInside = "А" + repeat("Ш", 15) + "А";  // narrow while hidden, wide when shown
     const std::string longThin = "А" + repeat("Г", 20) + "А";
+    const std::string cutShort = "А" + repeat("Г", 2046);  // of a value one letter longer
     const struct {
         const char* what;
         std::vector<std::string> lines;
@@ -210,9 +234,9 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
           neverDrawn(4, 50)}},
         {"a NUL inside a word",
          edited(setWord(4, 2, cp1251("К") + nul + cp1251("Т"))),
-         {"section 4 key 2: \"К" + nul + "Т\" holds \"" + nul +
-              "\", which no letter button can guess (only the first and last characters are shown), so the draws "
-              "take it for no word",
+         {"section 4 key 2: \"К␀Т\" holds \"␀\", which no letter button can guess (only the first and last characters "
+          "are shown), so the draws "
+          "take it for no word",
           neverDrawn(4, 50)}},
         {"blanks in quotes",
          edited(setWord(4, 2, "\"   \"")),
@@ -230,6 +254,12 @@ TEST(WordsToolCheck, ReportsEveryKindOfProblemWithItsSectionAndKey) {
          {"section 6 key 6: \"" + longThin +
           "\" shows up to 489 px wide with its gaps, more than the 481 px "
           "of the word label"}},
+        {"a value cut to 2047 characters",
+         edited(setWord(6, 8, cp1251(cutShort + "Б"))),
+         {"section 6 key 8: \"" + cutShort + "\" is cut: the value on line " + lineNumber(lineOf(6, 8)) +
+              " is longer than 2047 characters, and the game keeps only the first 2047",
+          "section 6 key 8: \"" + cutShort +
+              "\" shows up to 46017 px wide with its gaps, more than the 481 px of the word label"}},
         {"too wide once its letters show",
          edited(setWord(6, 7, cp1251(wideInside))),
          {"section 6 key 7: \"" + wideInside +
@@ -277,6 +307,67 @@ TEST(WordsToolCheck, ACharacterWithoutAWindows1251FormCannotBeGuessed) {
     EXPECT_EQ(splitLines(r.out).front(),
               "section 4 key 3: \"К?Т\" holds \"?\", which no letter button can guess (only the first and last "
               "characters are shown), so the draws take it for no word");
+}
+
+TEST(WordsToolCheck, NamesAFirstOrLastCharacterThatAPlayerCannotRead) {
+    // The value of section 4 key 2, in Windows-1251; in a UTF-8 list each "@" becomes a character
+    // that Windows-1251 does not have. A begins, B ends.
+    const struct {
+        const char* what;
+        std::string value;
+        bool utf8;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"NUL",
+         std::string(1, '\0') + cp1251("КОТ"),
+         false,
+         {"\"␀КОТ\" begins with NUL, which the word label shows as an empty box"}},
+        {"a control character",
+         cp1251("КОТ") + "\x1B",
+         false,
+         {"\"КОТ␛\" ends with control character 0x1B, which the word label shows as an empty box"}},
+        {"DEL", "\x7F" + cp1251("КОТ"), false, {"\"␡КОТ\" begins with DEL, which the word label shows as nothing"}},
+        {"a space in quotes",
+         "\" " + cp1251("КОТ\""),
+         false,
+         {"\" КОТ\" begins with a space, which the word label shows as a blank"}},
+        {"a no-break space and a soft hyphen",
+         "\xA0" + cp1251("КОТ") + "\xAD",
+         false,
+         {"\"\xC2\xA0КОТ\xC2\xAD\" begins with a no-break space, which the word label shows as a blank",
+          "\"\xC2\xA0КОТ\xC2\xAD\" ends with a soft hyphen, which the word label shows as nothing, or a stray \"-\""}},
+        {"the byte Windows-1251 leaves undefined",
+         cp1251("КОТ") + "\x98",
+         false,
+         {"\"КОТ\xEF\xBF\xBD\" ends with byte 0x98, which Windows-1251 leaves undefined, which the word label "
+          "shows as \"\xEF\xBF\xBD\""}},
+        {"characters Windows-1251 does not have",
+         "@" + cp1251("КОТ") + "@",
+         true,
+         {"\"?КОТ?\" begins with a character that Windows-1251 does not have, which the word label shows as \"?\"",
+          "\"?КОТ?\" ends with a character that Windows-1251 does not have, which the word label shows as \"?\""}},
+        {"question marks of the list itself", "?" + cp1251("КОТ") + "?", true, {}},
+    };
+    const TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = wellFormedLines();
+        lines[lineOf(4, 2)] = "2=" + c.value;
+        std::string file = join(lines);
+        if (c.utf8) {
+            file = core::cp1251ToUtf8(file);
+            for (std::size_t at; (at = file.find('@')) != std::string::npos;)
+                file.replace(at, 1, "\xF0\x9F\x90\xAD");  // a mouse's face, in UTF-8
+        }
+        const Result r = runTool({"check", dir.write("list.ini", file)});
+        std::vector<std::string> out = splitLines(r.out);
+        out.pop_back();  // the summary
+        std::vector<std::string> expected;
+        for (const std::string& line : c.expected)
+            expected.push_back("section 4 key 2: " + line);
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(r.status, expected.empty() ? 0 : 1);
+    }
 }
 
 TEST(WordsToolCheck, ListsTheFirstThousandProblemsAndCountsTheRest) {
@@ -362,13 +453,92 @@ TEST(WordsToolGet, PrintsUtf8WhenAsked) {
     }
 }
 
-TEST(WordsToolWords, PrintsTheWordsInUtf8) {
+TEST(WordsToolWords, PrintsTheWordsTheGameCanDrawInUtf8) {
+    const TempDir dir;
+    // What the draws take for no word is none here either: two letters, a hyphen, Latin letters.
+    const std::string path =
+        dir.write("list.ini",
+                  cp1251("[1]\n1=КОТ\n2=AB\n3=ЁЖ\n4=К-Т\n5=ЁЖИК\n51=МЫШЬ\n[2]\n1=СЫР\n[31]\n1=ПЁС\n[Звери]\n1=ЛИС\n"));
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"words", path}, "КОТ\nЁЖИК\nСЫР\n"},
+        {{"words", path, "1"}, "КОТ\nЁЖИК\n"},
+        {{"words", path, "звери"}, "ЛИС\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = runTool(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+    }
+    const Result missing = runTool({"words", path, "999"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "syrokot-words: " + path + " has no section 999\n");
+}
+
+TEST(WordsToolOutput, AListCannotActOnTheTerminal) {
+    // Retitles the terminal and clears it, when printed as it is.
+    const std::string escapes = "\x1B]2;TITLE\x07\x1B[2J";
+    const TempDir dir;
+    const std::string path = dir.write("list.ini", cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n1=") + "\x1B" +
+                                                       cp1251("КОТ") + "\x07\n2=" + cp1251("К") + escapes +
+                                                       cp1251("Т") + "\n" + escapes + "=" + cp1251("ПЁС") + "\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string shows;  // a line of what is printed, or a part of it
+    } cases[] = {
+        {{"check", path}, "section 1 key 1: \"␛КОТ␇\" begins with control character 0x1B"},
+        {{"check", path}, "section 1 key 2: \"К␛]2;TITLE␇␛[2JТ\" holds \"␛]2;TILE␇[J\""},
+        {{"check", path}, "section 1 key ␛]2;TITLE␇␛[2J: not a key from 1 to 50"},
+        {{"words", path}, "␛КОТ␇"},
+        {{"get", "--utf8", path, "1", "2"}, "К␛]2;TITLE␇␛[2JТ"},
+        {{"keys", "--utf8", path, "1"}, "␛]2;TITLE␇␛[2J"},
+        {{"check", dir.path("missing" + escapes)}, "cannot read " + dir.path("missing␛]2;TITLE␇␛[2J")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        const Result r = runTool(c.args);
+        EXPECT_FALSE(holdsControlBytes(r.out + r.err)) << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.shows), std::string::npos) << r.out << r.err;
+    }
+    // A script asks for the bytes the game reads, and gets them.
+    EXPECT_EQ(runTool({"get", path, "1", "2"}).out, cp1251("К") + escapes + cp1251("Т") + "\n");
+    EXPECT_EQ(runTool({"keys", path, "1"}).out, "1\n2\n" + escapes + "\n");
+}
+
+TEST(WordsToolOutput, ABigListTakesNoMoreMemoryThanTheGameNeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+    // Two million empty keys fit in the 4 MiB a list may hold; each kept as a line of its own
+    // took the tool some 250 MB.
     const TempDir dir;
     const std::string path =
-        dir.write("list.ini", cp1251("[1]\n1=КОТ\n3=ЁЖ\n51=МЫШЬ\n[2]\n1=СЫР\n[31]\n1=ПЁС\n[Звери]\n1=ЛИС\n"));
-    EXPECT_EQ(runTool({"words", path}).out, "КОТ\nЁЖ\nСЫР\n");
-    EXPECT_EQ(runTool({"words", path, "1"}).out, "КОТ\nЁЖ\n");
-    EXPECT_EQ(runTool({"words", path, "звери"}).out, "ЛИС\n");
+        dir.write("list.ini", cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n1=КОТ\n") + repeat("=\n", 2'000'000));
+    const auto limited = [] {
+        const rlimit memory{64 << 20, 64 << 20};
+        setrlimit(RLIMIT_AS, &memory);
+    };
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"check", path}, 1},
+        {{"keys", path, "1"}, 0},
+        {{"words", path}, 0},
+        {{"get", path, "1", "1"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Result r = runTool(c.args, limited);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(runTool({"keys", path, "1"}, limited).out.size(), 2 + 2'000'000u);
+#endif
 }
 
 TEST(WordsToolArguments, BadArgumentsAreExplainedOnStderr) {
@@ -393,6 +563,8 @@ TEST(WordsToolArguments, BadArgumentsAreExplainedOnStderr) {
         {{"words", "--utf8", path}, "unknown option --utf8 for words"},
         {{"copy", path}, "wrong number of arguments for copy"},
         {{"check", "--", "--help"}, "cannot read --help"},
+        {{"help", "frob"}, "unknown command frob"},
+        {{"help", "check", "get"}, "wrong number of arguments for help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -415,6 +587,8 @@ TEST(WordsToolArguments, EveryCommandAnswersHelpAndTheToolItsVersion) {
         {{"keys", "--help"}, "usage: syrokot-words keys [--utf8] FILE SECTION"},
         {{"words", "--help"}, "usage: syrokot-words words FILE [SECTION]"},
         {{"copy", "--help"}, "usage: syrokot-words copy"},
+        {{"help", "check"}, "usage: syrokot-words check FILE"},
+        {{"help", "words"}, "usage: syrokot-words words FILE [SECTION]"},
         {{"--version"}, "syrokot-words " SYROKOT_VERSION},
     };
     for (const auto& c : cases) {
@@ -441,8 +615,8 @@ struct InstalledTool {
             dir.write("prefix/share/syrokot/vocabulary.ini", cp1251("[Главное]\nИгра -Сырокот-=\n"));
         }
     }
-    Result copy(const std::vector<std::string>& playerVariables) const {
-        return runProgram(tool, {"copy"}, environmentWith(playerVariables));
+    Result copy(const std::vector<std::string>& playerVariables, const std::function<void()>& inChild = {}) const {
+        return runProgram(tool, {"copy"}, environmentWith(playerVariables), inChild);
     }
 };
 
@@ -470,16 +644,26 @@ TEST(WordsToolCopy, NeverReplacesWhatIsInThePlayersPlace) {
     const std::string data = installed.dir.path("data");
     std::filesystem::create_directories(data + "/syrokot");
     const std::string own = installed.dir.write("data/syrokot/vocabulary.ini", "my own words");
+    const std::string leftAlone =
+        "; the game passes over it, and it is left as it is: remove it to put the list there\n";
     const struct {
         const char* what;
         std::function<void()> prepare;
+        std::string message;
     } cases[] = {
-        {"a list", [] {}},
+        {"a list", [] {}, own + " already exists; it is left as it is\n"},
         {"a link to nowhere, which must not be followed",
          [&] {
              std::filesystem::remove(own);
              std::filesystem::create_symlink(installed.dir.path("elsewhere"), own);
-         }},
+         },
+         own + " is a link to " + installed.dir.path("elsewhere") + ", which does not exist" + leftAlone},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(own);
+             std::filesystem::create_directory(own);
+         },
+         own + " is a folder" + leftAlone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -487,9 +671,47 @@ TEST(WordsToolCopy, NeverReplacesWhatIsInThePlayersPlace) {
         const Result r = installed.copy({"XDG_DATA_HOME=" + data});
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "syrokot-words: " + own + " already exists; it is left as it is\n");
+        EXPECT_EQ(r.err, "syrokot-words: " + c.message);
     }
     EXPECT_FALSE(std::filesystem::exists(installed.dir.path("elsewhere")));
+}
+
+TEST(WordsToolCopy, SaysWhatBecameOfTheCopyWhenTheOutputOrTheDiskFails) {
+    const auto stdoutTo = [](const char* path) { return [=] { dup2(open(path, O_WRONLY), 1); }; };
+    const struct {
+        const char* what;
+        std::function<void()> inChild;
+        int status;
+        bool copied;
+        std::string message;  // the start of stderr, after the places
+    } cases[] = {
+        {"the output closed", [] { close(1); }, 2, false, "cannot write the output: Bad file descriptor"},
+        {"the output full", stdoutTo("/dev/full"), 0, true,
+         "copied SHIPPED to OWN, but cannot write the output: No space left on device"},
+        {"the disk full",
+         [] {
+             // The list is larger than the files this process may write, its messages are not.
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit size{4096, 4096};
+             setrlimit(RLIMIT_FSIZE, &size);
+         },
+         2, false, "cannot write OWN: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstalledTool installed;
+        installed.dir.write("prefix/share/syrokot/vocabulary.ini",
+                            repeat(cp1251("[Главное]\nИгра -Сырокот-=\n"), 1000));
+        const std::string own = installed.dir.path("data/syrokot/vocabulary.ini");
+        std::string message = c.message;
+        for (const auto& [name, place] : {std::pair{"SHIPPED", installed.shipped}, std::pair{"OWN", own}})
+            if (const std::size_t at = message.find(name); at != std::string::npos)
+                message.replace(at, std::string_view(name).size(), place);
+        const Result r = installed.copy({"XDG_DATA_HOME=" + installed.dir.path("data")}, c.inChild);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "syrokot-words: " + message + "\n");
+        EXPECT_EQ(std::filesystem::exists(own), c.copied);
+    }
 }
 
 TEST(WordsToolCopy, TakesTheListBesideItWithoutAnInstalledOne) {
