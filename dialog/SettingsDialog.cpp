@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -34,9 +33,11 @@
 #include "core/Text.h"
 #include "core/Vocabulary.h"
 #include "dialog/CreditImage.h"
+#include "dialog/DialogAccessibility.h"
 #include "dialog/ExitKeyComboBox.h"
 #include "dialog/FrameCentring.h"
 #include "dialog/HomePage.h"
+#include "dialog/HomePageLink.h"
 #include "dialog/NarrowArrowStyle.h"
 #include "dialog/SpeedEdit.h"
 #include "dialog/StayInView.h"
@@ -130,7 +131,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
       speedLabel_(named(new QLabel(QStringLiteral("Установите скорость движения мышки"), speedGroup_), "speedLabel")),
       firstAuthorLabel_(named(authorLabel(kFirstAuthor, creditsPage_), "firstAuthorLabel")),
       secondAuthorLabel_(named(authorLabel(kSecondAuthor, creditsPage_), "secondAuthorLabel")),
-      homePageLink_(named(new QLabel(homePageCaption(), creditsPage_), "homePageLink")),
+      homePageLink_(named(new HomePageLink(homePageCaption(), creditsPage_), "homePageLink")),
       rulesText_(named(new QPlainTextEdit(rulesPage_), "rulesText")),
       firstAuthorImage_(named(new CreditImage(creditsPage_), "firstAuthorImage")),
       secondAuthorImage_(named(new CreditImage(creditsPage_), "secondAuthorImage")),
@@ -141,6 +142,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     // The authors' face is looked for among the installed fonts only now: the main window's
     // captions need no font, so this may be the game's first look into the font database.
     art::installDialogFontSubstitution();
+    installDialogAccessibility();
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Что это такое ?"));
     setFixedSize(350, 220);
@@ -201,19 +203,19 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     // The credits.
     firstAuthorLabel_->setGeometry(8, -6, 136, 49);
     secondAuthorLabel_->setGeometry(168, 4, 141, secondAuthorLabel_->heightForWidth(141));
-    homePageLink_->setTextFormat(Qt::PlainText);
     QFont linkFont = gameFont(QStringLiteral("MS Sans Serif"), 11);
     linkFont.setUnderline(true);
     homePageLink_->setFont(linkFont);
     homePageLink_->move(72, 152);
     homePageLink_->adjustSize();
-    for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, homePageLink_})
+    for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, static_cast<QLabel*>(homePageLink_)})
         setFontColour(label, kNavy);
     firstAuthorImage_->setGeometry(8, 48, 150, 100);
     secondAuthorImage_->setGeometry(168, 48, 150, 100);
     firstAuthorImage_->setAccessibleName(QStringLiteral("Портрет: мышка"));
     secondAuthorImage_->setAccessibleName(QStringLiteral("Портрет: кот"));
     homePageLink_->setAccessibleDescription(QStringLiteral("Открыть страницу игры"));
+    connect(homePageLink_, &HomePageLink::followed, this, &SettingsDialog::showHomePage);
 
     // Mouse moves over the bare page and the labels set the hover look; the pictures take no
     // part, so a move over them leaves the look as it is.
@@ -282,7 +284,7 @@ void SettingsDialog::showHomePage() {
 void SettingsDialog::showNormalLook() {
     firstAuthorImage_->setPicture(creditPicture("M1"));
     secondAuthorImage_->setPicture(creditPicture("N1"));
-    for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, homePageLink_})
+    for (QLabel* label : {firstAuthorLabel_, secondAuthorLabel_, static_cast<QLabel*>(homePageLink_)})
         setFontColour(label, kNavy);
 }
 
@@ -317,13 +319,6 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
         else
             return QDialog::eventFilter(watched, event);
         return true;
-    }
-    if (watched == homePageLink_ && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && homePageLink_->rect().contains(mouse->position().toPoint())) {
-            showHomePage();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class CreditImage;
 class ExitKeyComboBox;
+class HomePageLink;
 class SpeedEdit;
 
 namespace art {
@@ -76,7 +77,7 @@ private:
     QLabel* const speedLabel_;
     QLabel* const firstAuthorLabel_;
     QLabel* const secondAuthorLabel_;
-    QLabel* const homePageLink_;
+    HomePageLink* const homePageLink_;
     QPlainTextEdit* const rulesText_;
     CreditImage* const firstAuthorImage_;
     CreditImage* const secondAuthorImage_;

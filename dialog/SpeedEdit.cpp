@@ -3,6 +3,7 @@
 
 #include "dialog/SpeedEdit.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
@@ -15,9 +16,10 @@ namespace {
 
 constexpr int kButtonWidth = 15;
 
-QToolButton* makeStepButton(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
+QToolButton* makeStepButton(QWidget* parent, Qt::ArrowType arrow, const QString& name, const QString& spoken) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(spoken);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -29,11 +31,17 @@ QToolButton* makeStepButton(QWidget* parent, Qt::ArrowType arrow, const QString&
 
 SpeedEdit::SpeedEdit(QWidget* parent)
     : QLineEdit(parent),
-      upButton_(makeStepButton(this, Qt::UpArrow, QStringLiteral("upButton"))),
-      downButton_(makeStepButton(this, Qt::DownArrow, QStringLiteral("downButton"))) {
+      upButton_(makeStepButton(this, Qt::UpArrow, QStringLiteral("upButton"), QStringLiteral("На единицу больше"))),
+      downButton_(
+          makeStepButton(this, Qt::DownArrow, QStringLiteral("downButton"), QStringLiteral("На единицу меньше"))) {
     setTextMargins(0, 0, kButtonWidth, 0);
     connect(upButton_, &QToolButton::clicked, this, [this] { stepBy(+1); });
     connect(downButton_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    // A screen reader hears the value change, whether typed or stepped.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    });
     placeButtons();
 }
 

@@ -3,6 +3,7 @@
 
 #include "window/MainWindow.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -73,6 +74,14 @@ std::optional<core::ExitKey> exitKeyOf(int qtKey) {
     }
 }
 
+// The game's window is a window to a screen reader, named by its title; Qt would take a plain
+// widget for a filler.
+QAccessibleInterface* gameWindowInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("MainWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
 
 // A frame decoded ahead, so that no step of an animation decodes one (at the game's own size
@@ -137,6 +146,12 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // Made after the filter above, so it sees the input before it: an exit key pressed during an
     // animation counts after it, in its turn.
     heldInput_ = new HeldInput(this);
+
+    // The window itself holds the keyboard focus, drawing nothing for it, so that a screen reader
+    // follows what it says after each guess; it still answers no key but the exit key.
+    QAccessible::installFactory(gameWindowInterface);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 // The figures are children and go with the widget, after the pictures they show; nothing paints

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -597,6 +598,23 @@ private slots:
                  QAccessible::queryAccessibleInterface(d.exitKeyComboBox)->relations(QAccessible::Label))
                 labelled = labelled || other->object() == d.exitKeyLabel;
             QVERIFY(labelled);
+            // The speed field is a spin box of 1 to 200 that gives the speed as its value, with
+            // named step buttons.
+            QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(d.speedEdit);
+            QCOMPARE(speed->role(), QAccessible::SpinBox);
+            QAccessibleValueInterface* value = speed->valueInterface();
+            QVERIFY(value);
+            QCOMPARE(value->currentValue().toInt(), 30);
+            QCOMPARE(value->minimumValue().toInt(), 1);
+            QCOMPARE(value->maximumValue().toInt(), 200);
+            QCOMPARE(value->minimumStepSize().toInt(), 1);
+            value->setCurrentValue(250);
+            QCOMPARE(d.speedEdit->text(), QStringLiteral("200"));
+            QCOMPARE(speed->text(QAccessible::Value), QStringLiteral("200"));
+            QStringList steps;
+            for (int i = 0; i < speed->childCount(); ++i)
+                steps << speed->child(i)->text(QAccessible::Name);
+            QCOMPARE(steps, (QStringList{QStringLiteral("На единицу больше"), QStringLiteral("На единицу меньше")}));
             // The fields say what they do, from their tooltips or on their own.
             for (QWidget* control : {static_cast<QWidget*>(d.speedEdit), static_cast<QWidget*>(d.exitKeyComboBox),
                                      static_cast<QWidget*>(d.okButton), static_cast<QWidget*>(d.homePageLink)})
@@ -676,6 +694,19 @@ private slots:
             QTest::mouseClick(d.homePageLink, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
             QCOMPARE(catcher.urls, QList<QUrl>{address});
             QVERIFY(d.dialog->isVisible());
+            // The link takes the focus; Enter or Space there, or a screen reader's action on it,
+            // follow it as a click does.
+            d.homePageLink->setFocus(Qt::TabFocusReason);
+            QVERIFY(d.homePageLink->hasFocus());
+            QTest::keyClick(d.homePageLink, Qt::Key_Return);
+            QTest::keyClick(d.homePageLink, Qt::Key_Space);
+            QAccessibleInterface* link = QAccessible::queryAccessibleInterface(d.homePageLink);
+            QCOMPARE(link->role(), QAccessible::Link);
+            QCOMPARE(link->text(QAccessible::Name), caption);
+            QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(catcher.urls, (QList<QUrl>{address, address, address, address}));
+            QVERIFY(d.dialog->isVisible());
 
             // No handler for the address: nothing is shown and the dialog stays as it was.
             QDesktopServices::unsetUrlHandler(address.scheme());
@@ -689,7 +720,7 @@ private slots:
             closeBox(d);
         }));
         QDesktopServices::unsetUrlHandler(address.scheme());
-        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.size(), 4);
     }
 
     // Installed, the page lies with the docs rather than beside the program: the link opens it there.

@@ -175,6 +175,32 @@ private slots:
         QCOMPARE(text(parts.cat, QAccessible::Description), QStringLiteral("приоткрыл один глаз"));
     }
 
+    void theWindowHoldsTheFocusAndSaysWhatEachGuessDid() {
+        // A screen reader speaks what changes in the control with the focus, and no other
+        // control of the window takes it: the window does, and says after each guess what it did.
+        WindowFixture game("МОЛОКО");
+        game.random->push({5, 0});
+        MainWindow& window = *game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), &window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Игра=Сырокот="));
+        const auto said = [face] { return face->text(QAccessible::Description); };
+        game.click("Л");
+        QCOMPARE(said(), QStringLiteral("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О"));
+        game.click("Я");
+        QCOMPARE(said(), QStringLiteral("Буквы Я нет. Ошибок: 1 из 6"));
+        game.parts->newWordButton->click();
+        QCOMPARE(said(), QStringLiteral("Новое слово: Д, пропуск, М"));
+        // It still answers no key but the exit key.
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window);
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
+    }
+
     void hitThatDoesNotWinRunsToTheCheeseAndBack() {
         WindowFixture game("МОЛОКО");
         game.click("Л");
