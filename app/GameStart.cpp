@@ -63,6 +63,7 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
     QObject::connect(window.get(), &MainWindow::firstFramePainted,
                      [] { QApplication::setWindowIcon(art::windowIcon()); });
     window->show();
+    window->activateWindow();  // without a window manager nothing else gives it the keyboard
     QApplication::exec();
     return 0;
 }

@@ -3,10 +3,13 @@
 
 // The entry of the game.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
@@ -36,6 +39,19 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
     }
 }
 
+// With no session bus to join, Qt's accessibility and desktop services would have the D-Bus
+// library start a bus of its own for the X display (dbus-launch), which outlives the game. The
+// game needs no bus where the desktop has none.
+void joinOnlyARunningSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (runtime && stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode))
+        return;  // the bus that D-Bus finds there by itself
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +60,7 @@ int main(int argc, char** argv) {
         return 0;
     // Beyond those questions the game reads no command line: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
+    joinOnlyARunningSessionBus();
     const QtMessageHandler normalMessage = qInstallMessageHandler(startupMessage);
     GameApplication application(qtArgc, argv);
     qInstallMessageHandler(normalMessage);

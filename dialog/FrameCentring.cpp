@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -21,7 +23,18 @@ FrameCentring::FrameCentring(QWidget* window, std::function<QPoint()> centre)
 
 void FrameCentring::place() const {
     const QSize frame = window_->frameGeometry().size();
-    window_->move(centre_() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QPoint centre = centre_();
+    const QPoint topLeft = centre - QPoint(frame.width() / 2, frame.height() / 2);
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen)
+        screen = window_->screen();
+    // A top-level window's place is its frame's.
+    window_->move(screen ? keptOnScreen(topLeft, frame, screen->availableGeometry()) : topLeft);
+}
+
+QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area) {
+    return {std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())),
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Puts a top-level window's frame centred on a point. The frame's size is known only once the
-// window manager has framed the window, after it shows: the window is placed by its own size
-// first, then once more at its first paint by its frame.
+// Puts a top-level window's frame centred on a point, as near to it as the screen's available
+// area allows. The frame's size is known only once the window manager has framed the window,
+// after it shows: the window is placed by its own size first, then once more at its first paint
+// by its frame.
 
 #include <QObject>
 #include <QPoint>
@@ -27,6 +28,10 @@ private:
     QWidget* window_;
     std::function<QPoint()> centre_;
 };
+
+// Where a rectangle of size with its top-left corner at topLeft lies wholly within area, moved as
+// little as it can be; one larger than the area keeps to its top-left corner.
+QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area);
 
 // The centre of a window as the window system has it. Qt's own idea of a frameless window's
 // place can be stale once a window manager has taken the window over, so ask the server.

@@ -260,6 +260,7 @@ SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettin
     StayInView::apply(dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+    dialog->activateWindow();  // without a window manager nothing else gives it the keyboard
     return dialog;
 }
 

@@ -12,10 +12,10 @@ set -euo pipefail
 # dpkg-shlibdeps for the .deb's dependencies).
 packages=(
   build-essential cmake clang-format reuse
-  qt6-base-dev libxcb1-dev libxcb-damage0-dev
+  qt6-base-dev libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi
+  dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
   appstream desktop-file-utils groff-base lintian

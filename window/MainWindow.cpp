@@ -317,6 +317,13 @@ void MainWindow::openSettings() {
         return;  // open already
     settingsDialog_ = SettingsDialog::open(this, settings_, pictures_,
                                            [this](const core::GameSettings& edited) { settings_ = edited; });
+    connect(settingsDialog_, &QDialog::finished, this, &MainWindow::takeKeyboardBack);
+}
+
+void MainWindow::takeKeyboardBack() {
+    // Without a window manager the keyboard would go nowhere once a box or the dialog is gone,
+    // and the exit key would work only with the pointer over the hut.
+    activateWindow();
 }
 
 void MainWindow::sendFiguresHome() {
@@ -331,8 +338,10 @@ void MainWindow::sendFiguresHome() {
 void MainWindow::openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
     // The next round starts once the box is closed, after any animation that plays then.
     const QPoint offset = toQPoint(layout::kEndBoxOffset);
-    openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_,
-            [this] { heldInput_->runOrHold([this] { startNewRound(); }); });
+    openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_, [this] {
+        takeKeyboardBack();
+        heldInput_->runOrHold([this] { startNewRound(); });
+    });
 }
 
 void MainWindow::showMissingPictureBox() {

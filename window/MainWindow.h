@@ -86,6 +86,7 @@ private:
     void guessLetter(LetterButton* key);
     void startNewRound();
     void openSettings();
+    void takeKeyboardBack();
 
     // The timers' events: an animation comes due, and plays once no other plays.
     void animationDue(QTimer* timer);

@@ -22,7 +22,8 @@ QPoint placeBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& scree
                          screen.y() + (screen.height() - boxSize.height()) / 2);
     if (!topLeft)
         return centred;
-    return {topLeft->x() < 0 ? centred.x() : topLeft->x(), topLeft->y() < 0 ? centred.y() : topLeft->y()};
+    const QPoint asked(topLeft->x() < 0 ? centred.x() : topLeft->x(), topLeft->y() < 0 ? centred.y() : topLeft->y());
+    return keptOnScreen(asked, boxSize, screen);
 }
 
 namespace {
@@ -35,8 +36,11 @@ QMessageBox* makeBox(QWidget* parent, const BoxRequest& request) {
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->adjustSize();
-    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+    // The screen the box is asked for, else the main window's.
+    QScreen* screen = request.topLeft ? QGuiApplication::screenAt(*request.topLeft) : nullptr;
+    if (!screen)
+        screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     if (request.topLeft)
         box->move(placeBox(request.topLeft, box->size(), area));
     else  // centred with its frame, known once the box shows
@@ -57,6 +61,7 @@ void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& obse
     if (observer)
         observer(*box);
     box->show();
+    box->activateWindow();  // without a window manager nothing else gives it the keyboard
 }
 
 void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer) {

@@ -28,7 +28,9 @@ void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& obse
 // more: shows it and waits until it is closed.
 void showBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer = {});
 
-// The position a box of the given size takes for a requested top-left corner on a screen.
+// The position a box of the given size takes for a requested top-left corner on a screen's
+// available area: where asked, centred in a direction where the corner is negative, and moved
+// no further than it must to lie wholly on the screen.
 QPoint placeBox(std::optional<QPoint> topLeft, QSize boxSize, const QRect& screen);
 
 // The application's title, the caption of boxes that have none of their own.

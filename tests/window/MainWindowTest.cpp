@@ -548,12 +548,18 @@ private slots:
         QTest::newRow("above it") << QPoint(375, -3) << QPoint(375, 462);
         QTest::newRow("both") << QPoint(-1, -1) << QPoint(540, 462);
         QTest::newRow("zero is on the screen") << QPoint(0, 0) << QPoint(0, 0);
+        // A box that would reach past the right or the bottom edge moves in just so far.
+        QTest::newRow("past the right edge") << QPoint(1175, 658) << QPoint(1080, 658);
+        QTest::newRow("past the bottom") << QPoint(375, 990) << QPoint(375, 924);
+        QTest::newRow("past both, from a hut dragged far") << QPoint(1250, 1000) << QPoint(1080, 924);
     }
     void boxesStandWhereAskedOrCentredWhereThatIsOffTheScreen() {
         QFETCH(QPoint, asked);
         QFETCH(QPoint, placed);
         QCOMPARE(placeBox(asked, QSize(200, 100), QRect(0, 0, 1280, 1024)), placed);
         QCOMPARE(placeBox(std::nullopt, QSize(200, 100), QRect(0, 0, 1280, 1024)), QPoint(540, 462));
+        // A box wider than the screen keeps its left edge on it.
+        QCOMPARE(placeBox(asked, QSize(1500, 100), QRect(0, 0, 1280, 1024)).x(), 0);
     }
 
     void outlineKeepsExactlyThePixelsFarFromTheKey() {
