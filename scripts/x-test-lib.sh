@@ -11,6 +11,7 @@ E2E_PIDS=()
 # The game also reads a player's own word list: whoever runs the tests keeps theirs out of them.
 export XDG_DATA_HOME="$E2E_TMP/data"
 E2E_SCREEN=(1280 1024)  # width and height of the private X server's screen
+E2E_ROOT=-br            # its root window: black (-br) or white (-wr)
 
 e2e_cleanup() {
     local pid
@@ -31,12 +32,12 @@ if [ -n "${SYROKOT_LAYOUT:-}" ]; then
 fi
 
 # Starts Xvfb on a display it picks itself (so tests running side by side never share one),
-# with a black root window, and exports DISPLAY; E2E_X_PID is the server's process.
+# with the root window E2E_ROOT asks for, and exports DISPLAY; E2E_X_PID is the server's process.
 start_x() {
     local fifo="$E2E_TMP/displayfd" n
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN[0]}x${E2E_SCREEN[1]}x24" -noreset -nolisten tcp -br 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN[0]}x${E2E_SCREEN[1]}x24" -noreset -nolisten tcp "$E2E_ROOT" 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_X_PID=$!
     E2E_PIDS+=("$E2E_X_PID")
     read -r -t 20 n <"$fifo" || fail "no X server could be started"

@@ -27,6 +27,7 @@
 #include "window/HeldInput.h"
 #include "window/LetterButton.h"
 #include "window/Mouse.h"
+#include "window/WindowShape.h"
 #include "window/WordLabel.h"
 
 namespace layout = core::layout;
@@ -118,11 +119,10 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     buildControls();
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
-    // It is in the window's own coordinates, which Qt scales for a dense screen, so it comes
-    // from the hut at the game's own size.
     create();
-    windowHandle()->setMask(art::outlineOfCutOut(art::cutOutHut()));
     background_ = art::cutOutHut(devicePixelRatioF());
+    shapeWindowToHut(windowHandle(), background_);
+    declareNoFrameExtents(windowHandle());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     // The figures are made with their first frames; the others follow the first paint.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
@@ -460,8 +460,9 @@ void MainWindow::prepareFigureFrames() {
 }
 
 void MainWindow::followScreen() {
-    // Another screen may want the other rendering of every picture.
+    // Another screen may want the other rendering of every picture, and the outline with it.
     background_ = art::cutOutHut(devicePixelRatioF());
+    shapeWindowToHut(windowHandle(), background_);
     prepareFigureFrames();
     for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
