@@ -526,8 +526,9 @@ private slots:
                 target->setFocus(Qt::TabFocusReason);
                 QVERIFY(target->hasFocus());
             }
+            const QPointer<SettingsDialog> dialog = d.dialog;  // gone soon after it closes
             press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-            stayed = d.dialog->isVisible();
+            stayed = dialog && dialog->isVisible();
             if (stayed)
                 closeBox(d);
         }));
