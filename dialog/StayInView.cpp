@@ -4,6 +4,7 @@
 #include "dialog/StayInView.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,6 +18,14 @@ bool StayInView::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
             if (!window)
                 return;
+            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+                // A Wayland client cannot bring back a window it has let be minimised: a new
+                // window takes its place, with all it holds.
+                window->hide();
+                window->show();
+                window->activateWindow();
+                return;
+            }
             if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
                 owner->showNormal();
             window->showNormal();

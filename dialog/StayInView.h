@@ -4,7 +4,9 @@
 #pragma once
 // Keeps a modal window of the game in view. A window manager may iconify a dialog whatever it is
 // asked (openbox offers the iconify action to every dialog), and with it the main window; the
-// game would then wait on a window nobody can see. Iconified, the window comes straight back.
+// game would then wait on a window nobody can see. Iconified, the window comes straight back;
+// on Wayland, where Qt's own title bar offers every dialog a minimise button and a client cannot
+// undo a minimise, a new window takes its place.
 
 #include <QObject>
 #include <QWidget>

@@ -180,6 +180,29 @@ echo "checked $((${#CUT_SAMPLES[@]} / 2)) cut-away points and $((${#HUT_SAMPLES[
 
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
+
+# A dialog minimised there (Qt's own title bar offers the button to every dialog) comes back:
+# Weston, like GNOME and KWin, would otherwise keep it hidden, and the hut would wait on it.
+[ -n "${SYROKOT_MINIMISE_PROBE:-}" ] || fail "SYROKOT_MINIMISE_PROBE must name the minimise probe"
+magenta() { convert "$1" -fill black -fuzz 0% +opaque "#FF00FF" -format '%c' histogram:info:- | awk '/#FF00FF/ { sub(":", "", $1); n = $1 } END { print n + 0 }'; }
+"$SYROKOT_MINIMISE_PROBE" >"$E2E_TMP/minimise.out" 2>"$E2E_TMP/minimise.log" &
+probe=$!
+E2E_PIDS+=("$probe")
+for i in $(seq 1 100); do
+    grep -q minimised "$E2E_TMP/minimise.out" && break
+    sleep 0.05
+done
+grep -q minimised "$E2E_TMP/minimise.out" || fail "the minimise probe did not minimise its dialog"
+shown=0
+for i in $(seq 1 20); do
+    sleep 0.2
+    shoot "$E2E_TMP/minimised.png" && shown=$(magenta "$E2E_TMP/minimised.png")
+    [ "$shown" -ge $((300 * 150)) ] && break
+done
+[ "$shown" -ge $((300 * 150)) ] || fail "a minimised dialog stays away on Wayland ($shown pixels of it show)"
+kill "$probe"
+wait "$probe" 2>/dev/null || true
+
 kill "$WESTON_PID"
 wait "$WESTON_PID" 2>/dev/null || true
 echo "wayland: passed"
