@@ -20,6 +20,7 @@
 #include "core/Layout.h"
 #include "core/Text.h"
 #include "dialog/SettingsDialog.h"
+#include "window/Announcer.h"
 #include "window/Cat.h"
 #include "window/Cheese.h"
 #include "window/DesktopCompositing.h"
@@ -147,11 +148,13 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // animation counts after it, in its turn.
     heldInput_ = new HeldInput(this);
 
-    // The window itself holds the keyboard focus, drawing nothing for it, so that a screen reader
-    // follows what it says after each guess; it still answers no key but the exit key.
+    // The window holds the keyboard focus, drawing nothing for it, and after each guess its
+    // announcer takes it, so that a screen reader follows the round; it still answers no key but
+    // the exit key.
     QAccessible::installFactory(gameWindowInterface);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
+    announcer_ = new Announcer(this);
 }
 
 // The figures are children and go with the widget, after the pictures they show; nothing paints
@@ -266,11 +269,7 @@ QString MainWindow::spokenWord() const {
     return spoken.join(QStringLiteral(", "));
 }
 
-void MainWindow::announce(const QString& what) {
-    // The window is the one control that takes the focus, and a screen reader speaks what changes
-    // in the focused control.
-    setAccessibleDescription(what);
-}
+void MainWindow::announce(const QString& what) { announcer_->announce(what); }
 
 void MainWindow::act(std::function<void()> action) {
     if (QGuiApplication::modalWindow())

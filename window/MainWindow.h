@@ -25,6 +25,7 @@
 #include "window/AnimationPlayer.h"
 #include "window/MessageBoxes.h"
 
+class Announcer;
 class Cat;
 class Cheese;
 class FlatButton;
@@ -101,8 +102,7 @@ private:
     void showWord();
     // The word as it stands, for a screen reader: letter by letter, "пропуск" for each gap.
     QString spokenWord() const;
-    // Tells a screen reader, through the window that has the focus, what just happened and how
-    // the word stands now.
+    // Tells a screen reader what just happened and how the word stands now.
     void announce(const QString& what);
     void sendFiguresHome();
     void setNewWordHover(bool hover);
@@ -115,6 +115,7 @@ private:
     BoxObserver boxObserver_;
     AnimationPlayer* player_ = nullptr;
     HeldInput* heldInput_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* playing_ = nullptr;    // the timer whose animation plays
     std::deque<QTimer*> waiting_;  // timers come due while another animation played, in order
     QPointer<SettingsDialog> settingsDialog_;

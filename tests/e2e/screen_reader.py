@@ -65,30 +65,32 @@ def press(control):
     timed(f"pressing '{control.name}'", lambda: control.queryAction().doAction(0))
 
 
-told = []  # (who, what) of every description change
+told = []  # the names of what took the focus, in order
 
 
 def heard(event):
-    told.append((event.source.getRole(), event.source.description))
+    if event.detail1:
+        told.append(event.source.name)
 
 
 def await_told(text, seconds=5):
+    """Waits until something of the game takes the focus under text, as a screen reader hears it."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        if (pyatspi.ROLE_FRAME, text) in told:
+        if text in told:
             return
         pump(0.05)
-    fail(f"the window never said '{text}'; it said {told}")
+    fail(f"the focus never told '{text}'; it told {told}")
 
 
 app = game()
 frame = find(app, pyatspi.ROLE_FRAME, "Игра=Сырокот=")
 if not frame.getState().contains(pyatspi.STATE_FOCUSED):
     fail("the game's window does not hold the focus")
-pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
 pump(0.3)
 
-# A guess by the key's action: answered at once, then the focused window says what it did.
+# A guess by the key's action: answered at once, then what takes the focus says what it did.
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква Л"))
 await_told("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О")
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква Я"))

@@ -175,9 +175,10 @@ private slots:
         QCOMPARE(text(parts.cat, QAccessible::Description), QStringLiteral("приоткрыл один глаз"));
     }
 
-    void theWindowHoldsTheFocusAndSaysWhatEachGuessDid() {
-        // A screen reader speaks what changes in the control with the focus, and no other
-        // control of the window takes it: the window does, and says after each guess what it did.
+    void theFocusSaysWhatEachGuessDid() {
+        // A screen reader speaks what takes the focus, and no control of the window takes it:
+        // the window holds it, and after each guess a line of it that draws nothing takes it,
+        // named by what the guess did.
         WindowFixture game("МОЛОКО");
         game.random->push({5, 0});
         MainWindow& window = *game.window;
@@ -187,18 +188,32 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
         QCOMPARE(face->role(), QAccessible::Window);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Игра=Сырокот="));
-        const auto said = [face] { return face->text(QAccessible::Description); };
+        QWidget* before = nullptr;
+        const auto said = [&before] {
+            QWidget* focus = QApplication::focusWidget();
+            const bool moved = focus != before;
+            before = focus;
+            QAccessibleInterface* line = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+            return moved && line ? line->text(QAccessible::Name) : QStringLiteral("(the focus did not move)");
+        };
+        said();
         game.click("Л");
         QCOMPARE(said(), QStringLiteral("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О"));
         game.click("Я");
         QCOMPARE(said(), QStringLiteral("Буквы Я нет. Ошибок: 1 из 6"));
         game.parts->newWordButton->click();
         QCOMPARE(said(), QStringLiteral("Новое слово: Д, пропуск, М"));
-        // It still answers no key but the exit key.
-        QTest::keyClick(&window, Qt::Key_Space);
-        QTest::keyClick(&window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &window);
+        // The lines are nowhere a click or Tab reaches, and the keys still press nothing.
+        QWidget* line = QApplication::focusWidget();
+        QVERIFY(line->window() == &window && line->size() == QSize(1, 1));
+        QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTest::keyClick(line, Qt::Key_Tab);
+        QWidget* tabbed = QApplication::focusWidget();
+        QVERIFY2(tabbed == &window || tabbed->objectName() == QLatin1String("announcement"),
+                 qPrintable(tabbed->objectName()));
+        QTest::keyClick(tabbed, Qt::Key_Space);
         QCOMPARE(game.label(), QStringLiteral("Д - М"));
+        QCOMPARE(game.round().misses(), 0);
     }
 
     void hitThatDoesNotWinRunsToTheCheeseAndBack() {
