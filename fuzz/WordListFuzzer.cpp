@@ -315,7 +315,9 @@ bool holdsControlBytes(std::string_view text) {
 // What the word-list tool prints for a person: its check of the list, the words and the key
 // names in UTF-8. The key names it lists one by one are those of the key list.
 void checkTool(std::string_view bytes, const IniFile& full) {
-    for (const std::string& line : tools::checkWordList(bytes).lines)
+    // The harness has no fonts: a width by the byte stands in for the label's font.
+    const auto labelWidth = [](std::string_view text) { return 15.0 * static_cast<double>(text.size()); };
+    for (const std::string& line : tools::checkWordList(bytes, labelWidth).lines)
         check(!holdsControlBytes(line), "the check prints a control byte");
     const std::vector<IniFile::Section>& sections = full.allSections();
     for (std::size_t i = 0; i < sections.size() && i < 4; ++i) {
