@@ -47,11 +47,9 @@ QString sheetName(Sheet s) {
     return {};
 }
 
-// The window outline's rule: a pixel is cut away when its packed value (r + 256 g + 65536 b)
-// lies within the tolerance of the key colour.
+// Whether the window's outline cuts the colour away.
 bool cutByOutline(QRgb c) {
-    const long packed = qRed(c) + 256L * qGreen(c) + 65536L * qBlue(c);
-    return std::labs(packed - core::layout::kOutlineKeyColour) <= core::layout::kOutlineTolerance;
+    return !art::isInOutline(c, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance);
 }
 
 QRect toQRect(const core::layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
