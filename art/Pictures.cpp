@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "art/IconSizes.h"
 #include "art/Outline.h"
 #include "art/ReadyPicture.h"
 #include "core/Layout.h"
@@ -153,18 +154,20 @@ bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
 
 namespace {
 
-QIcon iconOfSizes(std::initializer_list<int> sizes) {
+// The icon in every size up to largest.
+QIcon iconUpTo(int largest) {
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/MAINICON.png"))));
-    for (int size : sizes)
-        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
+    for (int size : kIconSizes)
+        if (size != kMainIconSize && size <= largest)
+            icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
     return icon;
 }
 
 }  // namespace
 
-QIcon appIcon() { return iconOfSizes({16, 22, 24, 32, 64, 128, 256}); }
+QIcon appIcon() { return iconUpTo(std::ranges::max(kIconSizes)); }
 
-QIcon windowIcon() { return iconOfSizes({16, 22, 24, 32, 64}); }
+QIcon windowIcon() { return iconUpTo(kLargestWindowIconSize); }
 
 }  // namespace art

@@ -8,6 +8,7 @@
 // hicolor icon theme folder that receives the desktop icon in every size and as a scalable
 // drawing.
 
+#include "art/IconSizes.h"
 #include "art/Outline.h"
 #include "art/ReadyPicture.h"
 #include "art/gen/Artwork.h"
@@ -72,13 +73,16 @@ int main(int argc, char** argv) {
                 writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), pictures + frame + "@2x.png");
             }
         }
-        writePicture(artgen::iconImage(48, true), pictures + "/MAINICON.png");
-        for (int size : {16, 22, 24, 32, 64, 128, 256}) {
+        const QImage mainIcon = artgen::iconImage(art::kMainIconSize, true);
+        writePicture(mainIcon, pictures + "/MAINICON.png");
+        writePicture(mainIcon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(art::kMainIconSize));
+        for (int size : art::kIconSizes) {
+            if (size == art::kMainIconSize)
+                continue;
             const QImage icon = artgen::iconImage(size, false);
             writePicture(icon, pictures + QStringLiteral("/icon-%1.png").arg(size));
             writePicture(icon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(size));
         }
-        writePicture(artgen::iconImage(48, true), icons + "/48x48/apps/syrokot.png");
         writeBytes(QByteArrayView(artgen::iconSvg()), icons + "/scalable/apps/syrokot.svg");
     } catch (const std::exception& e) {
         std::cerr << "syrokot-artgen: " << e.what() << '\n';
