@@ -16,7 +16,7 @@
 #include "app/GameStart.h"
 #include "app/Installation.h"
 #include "core/ProgramEnvironment.h"
-#include "core/Vocabulary.h"
+#include "core/Random.h"
 
 namespace {
 

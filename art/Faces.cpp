@@ -3,6 +3,7 @@
 
 #include "art/Faces.h"
 
+#include <array>
 #include <cstddef>
 
 namespace art {
@@ -10,17 +11,16 @@ namespace art {
 namespace {
 
 struct FaceFont {
-    const char* name;
     const char* family;
     int pixelSize;
 };
 
 // In the order of Face; every face is bold.
-constexpr std::array<FaceFont, kFaces.size()> kFaceFonts{{
-    {"word", "Times New Roman", 27},
-    {"newWordCaption", "Times New Roman", 19},
-    {"help", "MS Sans Serif", 32},
-    {"key", "MS Sans Serif", 19},
+constexpr std::array<FaceFont, 4> kFaceFonts{{
+    {"Times New Roman", 27},  // Word
+    {"Times New Roman", 19},  // NewWordCaption
+    {"MS Sans Serif", 32},    // Help
+    {"MS Sans Serif", 19},    // Key
 }};
 
 const FaceFont& faceFont(Face face) { return kFaceFonts[static_cast<std::size_t>(face)]; }
@@ -33,7 +33,5 @@ QFont fontOf(Face face) {
     font.setBold(true);
     return font;
 }
-
-const char* nameOf(Face face) { return faceFont(face).name; }
 
 }  // namespace art

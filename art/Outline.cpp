@@ -8,12 +8,16 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace art {
 
-bool isKept(QRgb c, int keyColour, int tolerance) {
-    const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+bool isInOutline(QRgb colour, int keyColour, int tolerance) {
+    const int packed = qRed(colour) + 256 * qGreen(colour) + 65536 * qBlue(colour);
     return std::abs(packed - keyColour) > tolerance;
 }
+
+}  // namespace art
+
+namespace {
 
 // A picture of at most 256 colours is decided once a colour instead of once a pixel: each entry
 // of its colour table as cutOut paints it, opaque when kept and zero when cut away. An index
@@ -25,7 +29,7 @@ CutColours cutColoursOf(const QImage& indexed, int keyColour, int tolerance) {
     const QList<QRgb> table = indexed.colorTable();
     for (qsizetype i = 0; i < table.size() && i < qsizetype(colours.size()); ++i) {
         const QRgb c = table[i] | 0xFF000000u;
-        colours[std::size_t(i)] = isKept(c, keyColour, tolerance) ? c : 0u;
+        colours[std::size_t(i)] = art::isInOutline(c, keyColour, tolerance) ? c : 0u;
     }
     return colours;
 }
@@ -74,7 +78,7 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
         for (int y = 0; y < rgb.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             appendRuns(
-                y, width, [&](int x) { return isKept(line[x], keyColour, tolerance); }, runs);
+                y, width, [&](int x) { return isInOutline(line[x], keyColour, tolerance); }, runs);
         }
     }
     return regionOf(runs);
@@ -97,7 +101,7 @@ QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
         for (int y = 0; y < cut.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
             for (int x = 0; x < width; ++x)
-                line[x] = isKept(line[x], keyColour, tolerance) ? (line[x] | 0xFF000000u) : 0u;
+                line[x] = isInOutline(line[x], keyColour, tolerance) ? (line[x] | 0xFF000000u) : 0u;
         }
     }
     cut.setDevicePixelRatio(picture.devicePixelRatio());

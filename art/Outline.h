@@ -12,8 +12,11 @@
 
 namespace art {
 
-// Every pixel whose packed colour (r + 256 g + 65536 b) differs from keyColour by more than
-// tolerance belongs to the outline; one rectangle per run of such pixels in a row.
+// The outline's rule: a colour whose packed value (r + 256 g + 65536 b) differs from keyColour by
+// more than tolerance belongs to the outline; any other is cut away.
+bool isInOutline(QRgb colour, int keyColour, int tolerance);
+
+// Every pixel of the outline by that rule; one rectangle per run of such pixels in a row.
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance);
 
 // The picture in premultiplied ARGB: every pixel of the outline as it is and opaque, every other

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "art/IconSizes.h"
 #include "art/Outline.h"
 #include "art/ReadyPicture.h"
 #include "core/Layout.h"
@@ -55,17 +56,16 @@ QImage decode(const QString& name, int scale) {
     return image;
 }
 
-// The ready form of a picture at the game's own size, used where it lies in the program; none
-// when it is missing or is not of the size expected (any size when that is invalid), and the
-// picture is then decoded instead.
-std::optional<QImage> readyPicture(const QString& name, QSize size) {
-    const QResource resource(QStringLiteral(":/ready/%1.argb").arg(name));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return std::nullopt;
-    QImage image = readyPictureAt(resource.data(), resource.size());
-    if (image.isNull() || (size.isValid() && image.size() != size))
-        return std::nullopt;
-    return image;
+// The hut at the game's own size as the build stored it ready to paint, used where it lies in the
+// program.
+QImage readyHut() {
+    const QResource resource(QStringLiteral(":/ready/IZBA.argb"));
+    const QImage hut = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                           ? readyPictureAt(resource.data(), resource.size())
+                           : QImage();
+    if (hut.isNull())
+        throw ResourceError("IZBA");
+    return hut;
 }
 
 QString frameName(Sheet sheet, int n) { return QStringLiteral("%1-%2").arg(QLatin1String(info(sheet).name)).arg(n); }
@@ -101,10 +101,8 @@ QImage decodePicture(std::string_view name, qreal devicePixelRatio) {
 }
 
 QImage cutOutHut(qreal devicePixelRatio) {
-    if (renderingScale(devicePixelRatio) == 1) {
-        if (std::optional<QImage> ready = readyPicture(QStringLiteral("IZBA"), QSize()))
-            return *ready;
-    }
+    if (renderingScale(devicePixelRatio) == 1)
+        return readyHut();
     return cutOut(decodePicture("IZBA", devicePixelRatio), core::layout::kOutlineKeyColour,
                   core::layout::kOutlineTolerance);
 }
@@ -142,40 +140,34 @@ const QImage& Pictures::frame(Sheet sheet, int n, qreal devicePixelRatio) {
 // Keyed straight from its file: a figure's frame as drawn is kept only when it is asked for.
 const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
     std::optional<QImage>& slot = frameSlot(rendering(devicePixelRatio).keyed, sheet, n);
-    const int scale = renderingScale(devicePixelRatio);
-    if (!slot && scale == 1)
-        slot = readyPicture(frameName(sheet, n), frameSize(sheet));
     if (!slot)
-        slot = keyOut(decodeFrame(sheet, n, scale));
+        slot = keyOut(decodeFrame(sheet, n, renderingScale(devicePixelRatio)));
     return *slot;
 }
 
-// At the game's own size every frame is compiled in ready (the build makes them all), and the
-// answer comes without looking: even finding a resource reads its size from the program's pages
-// and brings them in, long before the frame is shown.
 bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
     if (n < 0 || n >= frameCount(sheet))
         return false;
     const std::vector<std::optional<QImage>>& sheetSlots = rendering(devicePixelRatio).keyed.at(indexOf(sheet));
-    if (static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)])
-        return true;
-    return renderingScale(devicePixelRatio) == 1;
+    return static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)];
 }
 
 namespace {
 
-QIcon iconOfSizes(std::initializer_list<int> sizes) {
+// The icon in every size up to largest.
+QIcon iconUpTo(int largest) {
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/MAINICON.png"))));
-    for (int size : sizes)
-        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
+    for (int size : kIconSizes)
+        if (size != kMainIconSize && size <= largest)
+            icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
     return icon;
 }
 
 }  // namespace
 
-QIcon appIcon() { return iconOfSizes({16, 22, 24, 32, 64, 128, 256}); }
+QIcon appIcon() { return iconUpTo(std::ranges::max(kIconSizes)); }
 
-QIcon windowIcon() { return iconOfSizes({16, 22, 24, 32, 64}); }
+QIcon windowIcon() { return iconUpTo(kLargestWindowIconSize); }
 
 }  // namespace art

@@ -61,11 +61,10 @@ public:
     // logical pixels always frameSize(sheet). Throws std::out_of_range for a frame the sheet
     // does not have.
     const QImage& frame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
-    // The same frame ready to draw, as keyOut makes it, and kept. At the game's own size it is
-    // the ready form compiled in, used where it lies; twice as large it is keyed once.
+    // The same frame ready to draw, as keyOut makes it: decoded and keyed at the first request
+    // and kept.
     const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
-    // Whether drawing that frame decodes nothing: it is keyed already, or (at the game's own
-    // size) compiled in ready to paint.
+    // Whether that frame is kept keyed already, so that drawing it decodes nothing.
     bool hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0) const;
 
 private:

@@ -5,9 +5,13 @@
 // game's size on the screen. A frameless 840 x 652 widget whose native window is cut to an
 // ellipse of a few hundred rectangles (about what the hut's outline costs the window system),
 // shown centred; it runs until it is killed. run-startup-bench.sh measures the game against it.
+// With --caption it also shows one line of text in the word's face, laid out and drawn by Qt (a
+// plain-text QLabel): the floor for a window with captions, which loads the text stack and a font
+// for its first frame as the game does.
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRect>
 #include <QRegion>
 #include <QScreen>
@@ -15,7 +19,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#include "art/Faces.h"
+#include "art/Fonts.h"
 
 namespace {
 
@@ -40,12 +48,24 @@ QRegion ellipseRegion() {
     return region;
 }
 
+// One line where the game shows its word, in the word's face.
+void addCaption(QWidget& window) {
+    art::installWindowFontSubstitutions();
+    auto* caption = new QLabel(QStringLiteral("К - - - - А"), &window);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFont(art::fontOf(art::Face::Word));
+    caption->setGeometry(kWidth / 4, kHeight / 3, kWidth / 2, kHeight / 10);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setFixedSize(kWidth, kHeight);
+    if (argc > 1 && std::strcmp(argv[1], "--caption") == 0)
+        addCaption(window);
     window.winId();  // makes the native window, which takes the shape
     window.windowHandle()->setMask(ellipseRegion());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

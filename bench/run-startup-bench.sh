@@ -2,15 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The Syrokot developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The game's start-up against the floor Qt sets, on a private Xvfb with openbox:
+# The game's start-up against the floors Qt sets, on a private Xvfb with openbox:
 #   bench/run-startup-bench.sh GAME BARE_WINDOW SHOW_TIMER
-# Starts the bare window and the game by turns, 7 pairs (after one pair that is not counted, which
-# only fills the disk cache), and for each run measures the time from start until its window is
-# viewable (mapped, with the window manager's frame: SHOW_TIMER starts the program and waits for
-# the X server to say so), the time until the first frame is drawn into it, and the peak resident
-# memory (VmHWM) 2 s after that. Prints each pair, then for each figure the median of the pairwise
-# ratios game/bare, and for the two with a goal whether it is met. The bare window draws nothing
-# but its background, so its first frame comes with its map.
+# Two floors: the bare shaped window, which draws nothing but its background, and the same window
+# with one line of Qt's text in the word's face (BARE_WINDOW --caption), the fair floor for a
+# window with captions, which loads the text stack and a font for its first frame as the game
+# does. Starts the bare window, the captioned one and the game by turns, 7 rounds (after one round
+# that is not counted, which only fills the disk cache), and for each run measures the time from
+# start until its window is viewable (mapped, with the window manager's frame: SHOW_TIMER starts
+# the program and waits for the X server to say so), the time until the first frame is drawn into
+# it, and the peak resident memory (VmHWM) 2 s after that. Prints each round, then for each figure
+# the median of the ratios of the game to each floor in the same round; the goals are against the
+# captioned floor.
 # The figures move with the machine's load, so a missed goal is reported, not failed; the script
 # fails only when something does not run.
 source "$(dirname "$0")/../scripts/x-test-lib.sh"
@@ -21,7 +24,7 @@ source "$(dirname "$0")/../scripts/x-test-lib.sh"
 [ -x "$3" ] || fail "no show timer at $3"
 SHOW_TIMER=$3
 
-PAIRS=7
+ROUNDS=7
 SETTLE_S=2            # how long after its window shows a run's peak memory is read
 TIME_GOAL=1.3
 MEMORY_GOAL=1.25
@@ -38,12 +41,13 @@ start_x
 start_wm
 BASE_PIDS=("${E2E_PIDS[@]}")
 
-# Runs a program until its window shows and SETTLE_S more seconds, then ends it; sets SHOW_MS to
-# the time its window took, FRAME_MS to the time its first frame took and PEAK_KB to its peak
-# resident memory.
+# Runs a program (with its arguments) until its window shows and SETTLE_S more seconds, then ends
+# it; sets SHOW_MS to the time its window took, FRAME_MS to the time its first frame took and
+# PEAK_KB to its peak resident memory.
 measure() {
-    local program=$1 name=$2 shown pid
-    shown=$(timeout 20 "$SHOW_TIMER" "${WINDOW_SIZE[@]}" "$program" 2>>"$E2E_TMP/$name.log") ||
+    local name=$1 shown pid
+    shift
+    shown=$(timeout 20 "$SHOW_TIMER" "${WINDOW_SIZE[@]}" "$@" 2>>"$E2E_TMP/$name.log") ||
         fail "no window of $name: $(tail -n 5 "$E2E_TMP/$name.log")"
     read -r SHOW_MS pid FRAME_MS <<<"$shown"
     E2E_PIDS=("${BASE_PIDS[@]}" "$pid")
@@ -64,32 +68,56 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r + 0 <= g + 0) ? "meets" : "misses" }'; }
 
-measure "$BARE" bare
-measure "$GAME_DIR/syrokot" game
+# Each program's figures by round, by name: MS_<name>, FRAME_<name>, KB_<name>.
+forget_rounds() {
+    MS_bare=() FRAME_bare=() KB_bare=() MS_captioned=() FRAME_captioned=() KB_captioned=()
+    MS_game=() FRAME_game=() KB_game=()
+}
+run() {
+    local -n ms=MS_$1 frame=FRAME_$1 kb=KB_$1
+    measure "$@"
+    ms+=("$SHOW_MS") frame+=("$FRAME_MS") kb+=("$PEAK_KB")
+}
+round() {
+    run bare "$BARE"
+    run captioned "$BARE" --caption
+    run game "$GAME_DIR/syrokot"
+}
 
-GAME_MS=() BARE_MS=() GAME_FRAME_MS=() BARE_FRAME_MS=() GAME_KB=() BARE_KB=()
-TIME_RATIOS=() FRAME_RATIOS=() MEMORY_RATIOS=()
-for pair in $(seq 1 "$PAIRS"); do
-    measure "$BARE" bare
-    BARE_MS+=("$SHOW_MS") BARE_FRAME_MS+=("$FRAME_MS") BARE_KB+=("$PEAK_KB")
-    measure "$GAME_DIR/syrokot" game
-    GAME_MS+=("$SHOW_MS") GAME_FRAME_MS+=("$FRAME_MS") GAME_KB+=("$PEAK_KB")
-    TIME_RATIOS+=("$(ratio "${GAME_MS[-1]}" "${BARE_MS[-1]}")")
-    FRAME_RATIOS+=("$(ratio "${GAME_FRAME_MS[-1]}" "${BARE_FRAME_MS[-1]}")")
-    MEMORY_RATIOS+=("$(ratio "${GAME_KB[-1]}" "${BARE_KB[-1]}")")
-    printf 'pair %d: game %s ms (first frame %s ms) %s MB, bare %s ms (first frame %s ms) %s MB\n' "$pair" \
-        "${GAME_MS[-1]}" "${GAME_FRAME_MS[-1]}" "$(mb "${GAME_KB[-1]}")" \
-        "${BARE_MS[-1]}" "${BARE_FRAME_MS[-1]}" "$(mb "${BARE_KB[-1]}")"
+forget_rounds
+round  # fills the disk cache; not counted
+forget_rounds
+for n in $(seq 1 "$ROUNDS"); do
+    round
+    printf 'round %d: game %s ms (first frame %s ms) %s MB, captioned %s ms (%s ms) %s MB, bare %s ms (%s ms) %s MB\n' \
+        "$n" "${MS_game[-1]}" "${FRAME_game[-1]}" "$(mb "${KB_game[-1]}")" \
+        "${MS_captioned[-1]}" "${FRAME_captioned[-1]}" "$(mb "${KB_captioned[-1]}")" \
+        "${MS_bare[-1]}" "${FRAME_bare[-1]}" "$(mb "${KB_bare[-1]}")"
 done
 
-TIME_RATIO=$(median "${TIME_RATIOS[@]}")
-FRAME_RATIO=$(median "${FRAME_RATIOS[@]}")
-MEMORY_RATIO=$(median "${MEMORY_RATIOS[@]}")
-printf 'start to visible window: game %s ms, bare %s ms, ratio %.2f (median of %d pairs); goal <= %s: %s\n' \
-    "$(median "${GAME_MS[@]}")" "$(median "${BARE_MS[@]}")" "$TIME_RATIO" "$PAIRS" "$TIME_GOAL" \
-    "$(verdict "$TIME_RATIO" "$TIME_GOAL")"
-printf 'start to first frame: game %s ms, bare %s ms, ratio %.2f (median of %d pairs)\n' \
-    "$(median "${GAME_FRAME_MS[@]}")" "$(median "${BARE_FRAME_MS[@]}")" "$FRAME_RATIO" "$PAIRS"
-printf 'peak resident memory: game %s MB, bare %s MB, ratio %.2f (median of %d pairs); goal <= %s: %s\n' \
-    "$(mb "$(median "${GAME_KB[@]}")")" "$(mb "$(median "${BARE_KB[@]}")")" "$MEMORY_RATIO" "$PAIRS" \
-    "$MEMORY_GOAL" "$(verdict "$MEMORY_RATIO" "$MEMORY_GOAL")"
+# The median over the rounds of the game's figure over a floor's figure of the same round.
+ratios_median() {
+    local -n game=$1 floor=$2
+    local ratios=() i
+    for i in "${!game[@]}"; do ratios+=("$(ratio "${game[$i]}" "${floor[$i]}")"); done
+    median "${ratios[@]}"
+}
+# One figure against both floors; with a goal, whether the captioned floor's ratio meets it.
+report() {
+    local what=$1 figure=$2 unit=$3 goal=${4:-} show=${5:-echo}
+    local -n game=${figure}_game captioned=${figure}_captioned bare=${figure}_bare
+    local to_captioned to_bare
+    to_captioned=$(ratios_median "${figure}_game" "${figure}_captioned")
+    to_bare=$(ratios_median "${figure}_game" "${figure}_bare")
+    printf '%s: game %s %s, captioned %s %s, bare %s %s; ratio to captioned %.2f, to bare %.2f (median of %d rounds)' \
+        "$what" "$($show "$(median "${game[@]}")")" "$unit" "$($show "$(median "${captioned[@]}")")" "$unit" \
+        "$($show "$(median "${bare[@]}")")" "$unit" "$to_captioned" "$to_bare" "$ROUNDS"
+    if [ -n "$goal" ]; then
+        printf '; goal <= %s to captioned: %s' "$goal" "$(verdict "$to_captioned" "$goal")"
+    fi
+    printf '\n'
+}
+
+report "start to visible window" MS ms "$TIME_GOAL"
+report "start to first frame" FRAME ms
+report "peak resident memory" KB MB "$MEMORY_GOAL" mb

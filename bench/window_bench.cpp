@@ -19,15 +19,11 @@
 #include "art/Fonts.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "tests/support/ScriptedRandom.h"
 #include "window/LetterButton.h"
 #include "window/MainWindow.h"
 
 namespace {
-
-class FixedRandom final : public core::RandomSource {
-public:
-    int next() override { return 0; }
-};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -98,7 +94,7 @@ int main(int argc, char** argv) {
         file.open(QIODevice::WriteOnly);
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
-    MainWindow form(std::make_unique<FixedRandom>(), path.toStdString());
+    MainWindow form(std::make_unique<testing_support::ScriptedRandom>(), path.toStdString());
     form.start();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

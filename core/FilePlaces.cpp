@@ -3,6 +3,8 @@
 
 #include "core/FilePlaces.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/Vocabulary.h"
@@ -26,6 +28,11 @@ std::string besideProgram(const std::string& programFolder, std::string_view rel
 }
 
 }  // namespace
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
 
 std::optional<std::string> playerDataFolder(const LookupEnvironment& environment) {
     if (const auto dataHome = absoluteFolder(environment.xdgDataHome))

@@ -24,6 +24,9 @@ struct LookupEnvironment {
 
 using FileExistsCheck = std::function<bool(const std::string& path)>;
 
+// True when something other than a folder is at path (the start-up presence check).
+bool fileExists(const std::string& path);
+
 // The game's own page, the file the credits link opens when the build names no other address.
 inline constexpr char kHomePageFileName[] = "syrokot.html";
 

@@ -44,7 +44,6 @@ public:
     std::optional<CheeseBite> eatCheese();
 
     const Round& round() const { return round_; }
-    const std::string& vocabularyPath() const { return vocabularyPath_; }
 
 private:
     std::unique_ptr<RandomSource> random_;

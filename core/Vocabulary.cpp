@@ -3,10 +3,9 @@
 
 #include "core/Vocabulary.h"
 
-#include <sys/stat.h>
-
 #include <vector>
 
+#include "core/FilePlaces.h"
 #include "core/Layout.h"
 
 namespace core {
@@ -129,11 +128,6 @@ std::optional<std::string> drawNewWord(const std::string& path, int s, RandomSou
     if (word.empty())
         return std::nullopt;
     return word;
-}
-
-bool fileExists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace core

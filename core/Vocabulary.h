@@ -57,7 +57,4 @@ FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng);
 // missing or unreadable or holds no word at all.
 std::optional<std::string> drawNewWord(const std::string& path, int s, RandomSource& rng);
 
-// True when something other than a folder is at path (the start-up presence check).
-bool fileExists(const std::string& path);
-
 }  // namespace core

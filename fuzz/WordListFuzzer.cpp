@@ -36,7 +36,7 @@
 #include "core/Round.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
-#include "fuzz/ScriptedRandom.h"
+#include "fuzz/InputDraws.h"
 #include "fuzz/WordTable.h"
 #include "tools/TerminalText.h"
 #include "tools/WordListCheck.h"
@@ -315,7 +315,9 @@ bool holdsControlBytes(std::string_view text) {
 // What the word-list tool prints for a person: its check of the list, the words and the key
 // names in UTF-8. The key names it lists one by one are those of the key list.
 void checkTool(std::string_view bytes, const IniFile& full) {
-    for (const std::string& line : tools::checkWordList(bytes).lines)
+    // The harness has no fonts: a width by the byte stands in for the label's font.
+    const auto labelWidth = [](std::string_view text) { return 15.0 * static_cast<double>(text.size()); };
+    for (const std::string& line : tools::checkWordList(bytes, labelWidth).lines)
         check(!holdsControlBytes(line), "the check prints a control byte");
     const std::vector<IniFile::Section>& sections = full.allSections();
     for (std::size_t i = 0; i < sections.size() && i < 4; ++i) {
@@ -449,8 +451,8 @@ void checkDrawn(const std::string& drawn, const std::string& expected, const cha
 // the game draws from.
 void checkDraws(const IniFile& file, const fuzz::WordTable& table, std::string_view script, bool withFallback,
                 std::vector<std::string>& drawnWords) {
-    fuzz::ScriptedRandom rng(script);
-    fuzz::ScriptedRandom reference(script);
+    testing_support::ScriptedRandom rng = fuzz::inputDraws(script);
+    testing_support::ScriptedRandom reference = fuzz::inputDraws(script);
     const auto sameDraws = [&] { check(rng.draws() == reference.draws(), "a draw takes a wrong number of values"); };
     for (int i = 0; i < kDrawsPerKind; ++i) {
         const int r = rng.next();
@@ -529,8 +531,8 @@ bool everyFew(std::string_view bytes) {
 // A game of the file: its first word, then (for some inputs) new rounds while the file changes
 // under it (the same bytes, their first half, nothing at all), every round played out.
 void checkGame(std::string_view bytes, const IniFile& drawn, const fuzz::WordTable& table, std::string_view script) {
-    core::Game game(std::make_unique<fuzz::ScriptedRandom>(script), writeScratch(bytes));
-    fuzz::ScriptedRandom reference(script);
+    core::Game game(std::make_unique<testing_support::ScriptedRandom>(fuzz::inputDraws(script)), writeScratch(bytes));
+    testing_support::ScriptedRandom reference = fuzz::inputDraws(script);
 
     using Status = core::FirstWordResult::Status;
     const Status status = game.start();

@@ -45,6 +45,13 @@ start_x() {
     xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
 }
 
+# Stops the X server start_x started, and with it whatever runs on it (a window manager, a game),
+# so that the next start_x begins on a server of its own with nothing left of the last.
+stop_x() {
+    kill "$E2E_X_PID" 2>/dev/null || true
+    wait "$E2E_X_PID" 2>/dev/null || true
+}
+
 # Starts openbox and waits until it manages the screen.
 start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &

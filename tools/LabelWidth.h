@@ -2,23 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// How wide a word shows in the game's word label, estimated from measured font advances.
+// How wide a word shows in the game's word label during its round.
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/Layout.h"
 
 namespace tools {
 
-// The word label's width; its font is "Times New Roman" (shown as Liberation Serif), bold, 27 px.
 inline constexpr double kWordLabelWidthPx = static_cast<double>(core::layout::kWordLabel.width);
 
-// Advance width in pixels of one Windows-1251 character in the label's font; characters the
-// font draws nothing for count as the widest letter, so that the estimate errs on the wide side.
-double advancePx(char c);
+// The width in pixels of a line of Windows-1251 text as the word label shows it.
+using TextWidth = std::function<double(std::string_view cp1251)>;
 
-// Width of the widest text the label can show during the word's round: the first and last
-// letters, every other letter either revealed or shown as " - ", whichever is wider.
-double widestDisplayPx(std::string_view word);
+// The widest text the label can show during the word's round: the first and last letters, and
+// every other letter either shown or as a gap, whichever of the two is wider.
+std::string widestDisplayText(std::string_view word, const TextWidth& width);
 
 }  // namespace tools

@@ -7,6 +7,8 @@
 
 namespace tools {
 
-CheckResult checkWordList(std::string_view fileBytes) { return WordListChecker(fileBytes).run(); }
+CheckResult checkWordList(std::string_view fileBytes, const TextWidth& labelWidth) {
+    return WordListChecker(fileBytes, labelWidth).run();
+}
 
 }  // namespace tools

@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "tools/CheckResult.h"
+#include "tools/LabelWidth.h"
 
 namespace tools {
 
-// Every problem of the list in these file bytes, section by section.
-CheckResult checkWordList(std::string_view fileBytes);
+// Every problem of the list in these file bytes, section by section; labelWidth measures text
+// as the word label shows it.
+CheckResult checkWordList(std::string_view fileBytes, const TextWidth& labelWidth);
 
 }  // namespace tools

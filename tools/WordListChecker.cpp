@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "core/Layout.h"
 #include "core/Text.h"
@@ -100,8 +101,10 @@ void WordListChecker::LaterLines::add(std::string text) {
     ++total;
 }
 
-WordListChecker::WordListChecker(std::string_view fileBytes)
-    : bytes_(fileBytes), words_(core::IniFile::parse(fileBytes, &core::drawnNames())) {}
+WordListChecker::WordListChecker(std::string_view fileBytes, TextWidth labelWidth)
+    : bytes_(fileBytes),
+      labelWidth_(std::move(labelWidth)),
+      words_(core::IniFile::parse(fileBytes, &core::drawnNames())) {}
 
 CheckResult WordListChecker::run() {
     result_.encoding = words_.encoding();
@@ -262,7 +265,7 @@ void WordListChecker::checkWord(int s, int k, const std::string& word) {
         add(where(s, k) + quoted(word) + " appears twice; first at section " + std::to_string(it->second.first) +
             " key " + std::to_string(it->second.second));
 
-    const double width = widestDisplayPx(word);
+    const double width = labelWidth_(widestDisplayText(word, labelWidth_));
     if (width > kWordLabelWidthPx) {
         char px[32];
         std::snprintf(px, sizeof px, "%.0f", width);

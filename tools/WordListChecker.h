@@ -16,13 +16,14 @@
 #include "core/IniFile.h"
 #include "core/Vocabulary.h"
 #include "tools/CheckResult.h"
+#include "tools/LabelWidth.h"
 
 namespace tools {
 
 class WordListChecker {
 public:
-    // The bytes must outlive the checker.
-    explicit WordListChecker(std::string_view fileBytes);
+    // The bytes must outlive the checker; labelWidth measures text as the word label shows it.
+    WordListChecker(std::string_view fileBytes, TextWidth labelWidth);
 
     // Every problem of the list; call once.
     CheckResult run();
@@ -68,6 +69,7 @@ private:
     void checkEnds(int s, int k, const std::string& word);
 
     std::string_view bytes_;
+    TextWidth labelWidth_;
     core::IniFile words_;     // the names the game looks up, read as it reads them
     bool converted_ = false;  // read from another encoding than Windows-1251
     LaterLines repeatedSections_;

@@ -26,6 +26,7 @@
 #include "core/Vocabulary.h"
 #include "tools/CheckResult.h"
 #include "tools/TerminalText.h"
+#include "tools/WordLabelFont.h"
 #include "tools/WordListCheck.h"
 #include "tools/WordListCopy.h"
 
@@ -159,7 +160,9 @@ int checkCommand(const std::string& path) {
     const std::optional<std::string> bytes = readOrSay(path);
     if (!bytes)
         return kFailure;
-    const tools::CheckResult problems = tools::checkWordList(*bytes);
+    const tools::WordLabelFont font;
+    const tools::CheckResult problems =
+        tools::checkWordList(*bytes, [&font](std::string_view text) { return font.widthOf(text); });
     for (const std::string& line : problems.lines)
         printShown(line);
     if (problems.total > problems.lines.size())

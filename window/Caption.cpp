@@ -3,7 +3,6 @@
 
 #include "window/Caption.h"
 
-#include <QPaintDevice>
 #include <QTransform>
 
 namespace {
@@ -16,29 +15,9 @@ QPointF centredIn(const QRect& rect, QSizeF size) {
 
 }  // namespace
 
-Caption::Caption(art::Face face) : face_(face), font_(art::fontOf(face)) {}
+Caption::Caption(art::Face face) : font_(art::fontOf(face)) {}
 
 void Caption::paint(QPainter& painter, const QRect& rect, const QString& text, const QColor& colour, QPoint shift) {
-    if (painter.device()->devicePixelRatioF() == 1.0 && paintLettered(painter, rect, text, colour, shift))
-        return;
-    paintLaidOut(painter, rect, text, colour, shift);
-}
-
-bool Caption::paintLettered(QPainter& painter, const QRect& rect, const QString& text, const QColor& colour,
-                            QPoint shift) {
-    if (text != letteredText_ || colour != letteredColour_) {
-        lettered_ = art::LetteredLine::of(face_, text, colour);
-        letteredText_ = text;
-        letteredColour_ = colour;
-    }
-    if (!lettered_)
-        return false;
-    lettered_->paint(painter, centredIn(rect, lettered_->size()) + shift);
-    return true;
-}
-
-void Caption::paintLaidOut(QPainter& painter, const QRect& rect, const QString& text, const QColor& colour,
-                           QPoint shift) {
     if (layout_.text() != text) {
         // A word from the file is never read as markup.
         layout_ = QStaticText(text);

@@ -86,9 +86,8 @@ QAccessibleInterface* gameWindowInterface(const QString& className, QObject* obj
 
 constexpr std::array<art::Sheet, 3> kSheets = {art::Sheet::Cat, art::Sheet::Mouse, art::Sheet::Cheese};
 
-// A frame decoded ahead, so that no step of an animation decodes one (at the game's own size
-// every frame is compiled in ready to paint, and none needs this). A frame that fails is left for
-// its figure, which reports it when it comes to show it.
+// A frame decoded ahead, so that no step of an animation decodes one. A frame that fails is left
+// for its figure, which reports it when it comes to show it.
 void prepareFrame(art::Pictures& pictures, art::Sheet sheet, int n, qreal ratio) {
     try {
         pictures.keyedFrame(sheet, n, ratio);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A figure of the hut: it shows one frame of its sheet at a time, colour-keyed by the frame's
-// bottom-left pixel, and takes every mouse event over its rectangle.
+// A figure of the hut: it shows one frame of its sheet at a time, with the frame's ground
+// transparent as Pictures::keyedFrame hands it out, and takes every mouse event over its
+// rectangle.
 
 #include <QImage>
 #include <QWidget>
@@ -45,6 +46,8 @@ private:
     art::Sheet sheet_;
     FrameSource frameSource_;
     std::function<void()> missingPicture_;
-    const QImage* picture_ = nullptr;  // owned by the pictures, which outlive the sprite
+    // Owned by the pictures. The main window owns both and its pictures go first, while the
+    // window is being destroyed: from then on the sprite is only deleted, never painted.
+    const QImage* picture_ = nullptr;
     int shownFrame_ = 0;
 };

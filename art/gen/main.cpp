@@ -3,11 +3,12 @@
 
 // syrokot-artgen: draws every picture of the game and writes it as PNG.
 //   syrokot-artgen PICTURE_DIR READY_DIR ICON_DIR
-// PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut and the figures'
-// frames at the game's own size as the game paints them (cut and keyed out, in the stored form
-// of art/ReadyPicture.h); ICON_DIR is a hicolor icon theme folder that receives the desktop icon
-// in every size and as a scalable drawing.
+// PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut at the game's own
+// size as the window paints it (cut out, in the stored form of art/ReadyPicture.h); ICON_DIR is a
+// hicolor icon theme folder that receives the desktop icon in every size and as a scalable
+// drawing.
 
+#include "art/IconSizes.h"
 #include "art/Outline.h"
 #include "art/ReadyPicture.h"
 #include "art/gen/Artwork.h"
@@ -39,8 +40,6 @@ void writeBytes(QByteArrayView bytes, const QString& path) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void writeReadyPicture(const QImage& image, const QString& path) { writeBytes(art::readyPictureBytes(image), path); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,8 +57,8 @@ int main(int argc, char** argv) {
             const QImage hut = artgen::hut(scale);
             writePicture(hut, pictures + "/IZBA" + suffix + ".png");
             if (scale == 1) {
-                writeReadyPicture(art::cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance),
-                                  ready + "/IZBA.argb");
+                const QImage cut = art::cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance);
+                writeBytes(art::readyPictureBytes(cut), ready + "/IZBA.argb");
             }
             for (const char* name : {"M1", "M2", "N1", "N2"})
                 writePicture(artgen::credit(name, scale), pictures + "/" + name + suffix + ".png");
@@ -70,19 +69,20 @@ int main(int argc, char** argv) {
         for (const auto& [name, frames] : sheets) {
             for (std::size_t n = 0; n < frames.plain.size(); ++n) {
                 const QString frame = QStringLiteral("/%1-%2").arg(QLatin1String(name)).arg(n);
-                const QImage plain = frames.plain[n].convertToFormat(QImage::Format_RGB32);
-                writePicture(plain, pictures + frame + ".png");
+                writePicture(frames.plain[n].convertToFormat(QImage::Format_RGB32), pictures + frame + ".png");
                 writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), pictures + frame + "@2x.png");
-                writeReadyPicture(art::keyOut(plain), ready + frame + ".argb");
             }
         }
-        writePicture(artgen::iconImage(48, true), pictures + "/MAINICON.png");
-        for (int size : {16, 22, 24, 32, 64, 128, 256}) {
+        const QImage mainIcon = artgen::iconImage(art::kMainIconSize, true);
+        writePicture(mainIcon, pictures + "/MAINICON.png");
+        writePicture(mainIcon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(art::kMainIconSize));
+        for (int size : art::kIconSizes) {
+            if (size == art::kMainIconSize)
+                continue;
             const QImage icon = artgen::iconImage(size, false);
             writePicture(icon, pictures + QStringLiteral("/icon-%1.png").arg(size));
             writePicture(icon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(size));
         }
-        writePicture(artgen::iconImage(48, true), icons + "/48x48/apps/syrokot.png");
         writeBytes(QByteArrayView(artgen::iconSvg()), icons + "/scalable/apps/syrokot.svg");
     } catch (const std::exception& e) {
         std::cerr << "syrokot-artgen: " << e.what() << '\n';

@@ -5,7 +5,9 @@
 //   syrokot-artview export DIR    every picture, every frame and the icon as PNG files
 //   syrokot-artview preview DIR   the scene as the window shows it, and strips of every frame
 
+#include "art/Faces.h"
 #include "art/Fonts.h"
+#include "art/Outline.h"
 #include "art/Pictures.h"
 #include "core/Choreography.h"
 #include "core/Layout.h"
@@ -17,7 +19,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -49,11 +50,8 @@ QRect toQRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.he
 
 QPoint toQPoint(const layout::Point& p) { return QPoint(p.x, p.y); }
 
-// Packed as the outline rule reads a colour: red + 256 green + 65536 blue.
-bool cutByOutline(QRgb c) {
-    const int packed = qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
-    return std::abs(packed - layout::kOutlineKeyColour) <= layout::kOutlineTolerance;
-}
+// Whether the window's outline cuts the colour away.
+bool cutByOutline(QRgb c) { return !art::isInOutline(c, layout::kOutlineKeyColour, layout::kOutlineTolerance); }
 
 // The 33 letters of the keyboard, in its order.
 QString keyboardLetters() {
@@ -98,17 +96,15 @@ QImage scene(art::Pictures& pictures, const Figures& f) {
         }
     QPainter p(&window);
     p.setRenderHint(QPainter::TextAntialiasing);
-    auto text = [&](QRect r, const QString& s, const char* family, int px, QColor c) {
-        QFont font(QString::fromLatin1(family));
-        font.setPixelSize(px);
-        font.setBold(true);
-        p.setFont(font);
+    auto text = [&](QRect r, const QString& s, art::Face face, QColor c) {
+        p.setFont(art::fontOf(face));
         p.setPen(c);
         p.drawText(r, Qt::AlignCenter, s);
     };
-    text(toQRect(layout::kWordLabel), QStringLiteral("К _ _ _ _ _ А"), "Times New Roman", 27, Qt::yellow);
-    text(toQRect(layout::kHelpButton), QStringLiteral("?"), "MS Sans Serif", 32, Qt::red);
-    text(toQRect(layout::kNewWordButton), QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"), "Times New Roman", 19, Qt::yellow);
+    text(toQRect(layout::kWordLabel), QStringLiteral("К _ _ _ _ _ А"), art::Face::Word, Qt::yellow);
+    text(toQRect(layout::kHelpButton), QStringLiteral("?"), art::Face::Help, Qt::red);
+    text(toQRect(layout::kNewWordButton), QStringLiteral("ЗАГАДАТЬ НОВОЕ СЛОВО"), art::Face::NewWordCaption,
+         Qt::yellow);
     p.drawImage(toQPoint(layout::kCatHome), pictures.keyedFrame(art::Sheet::Cat, f.cat));
     p.drawImage(f.mouseLeft, layout::kMouseHome.y, pictures.keyedFrame(art::Sheet::Mouse, f.mouse));
     if (f.secondMouse)
@@ -121,7 +117,7 @@ QImage scene(art::Pictures& pictures, const Figures& f) {
     p.drawRect(keyboard.adjusted(0, 0, -1, -1));
     const QString letters = keyboardLetters();
     for (int i = 0; i < static_cast<int>(letters.size()); ++i)
-        text(toQRect(layout::letterKey(i)).translated(keyboard.topLeft()), letters.mid(i, 1), "MS Sans Serif", 19,
+        text(toQRect(layout::letterKey(i)).translated(keyboard.topLeft()), letters.mid(i, 1), art::Face::Key,
              QColor(0, 0, 128));
     return window;
 }

@@ -38,20 +38,9 @@ const QRgb kCheeseGround = qRgb(255, 255, 132);
 
 QRgb background(Sheet s) { return s == Sheet::Cheese ? kCheeseGround : kMouseAndCatGround; }
 
-QString sheetName(Sheet s) {
-    switch (s) {
-    case Sheet::Mouse: return QStringLiteral("mouse");
-    case Sheet::Cheese: return QStringLiteral("cheese");
-    case Sheet::Cat: return QStringLiteral("cat");
-    }
-    return {};
-}
-
-// The window outline's rule: a pixel is cut away when its packed value (r + 256 g + 65536 b)
-// lies within the tolerance of the key colour.
+// Whether the window's outline cuts the colour away.
 bool cutByOutline(QRgb c) {
-    const long packed = qRed(c) + 256L * qGreen(c) + 65536L * qBlue(c);
-    return std::labs(packed - core::layout::kOutlineKeyColour) <= core::layout::kOutlineTolerance;
+    return !art::isInOutline(c, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance);
 }
 
 QRect toQRect(const core::layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
@@ -168,7 +157,8 @@ private slots:
     void keyedFramesHideExactlyTheKey();
     void unknownNamesAndFramesFail();
     void picturesAreDecodedOnce();
-    void readyFormsAreThePicturesAsPainted();
+    void keyedFramesAreKeptOnceAskedFor();
+    void theHutIsReadyToPaintAtItsOwnSize();
     void hutOutlineCutsOnlyTheWhiteGround();
     void hutHasAGreyRimOfItsWidth();
     void hutCarriesTheWindowLayout_data();
@@ -496,41 +486,34 @@ void PicturesTest::picturesAreDecodedOnce() {
     QVERIFY_THROWS_EXCEPTION(art::ResourceError, art::decodePicture("mouse-0"));
 }
 
-// The hut and the frames the game paints at its own size are compiled in ready to paint: each is
-// exactly what cutting or keying the stored picture makes, painted where it lies in the program.
-void PicturesTest::readyFormsAreThePicturesAsPainted() {
-    const auto liesIn = [](const QImage& image, const QString& resourcePath) {
-        const QResource resource(resourcePath);
-        return resource.isValid() && image.constBits() == resource.data() + 16;
-    };
+// A frame is keyed at its first request and kept, in each rendering on its own, and
+// hasKeyedFrame says so, and only then: the window decodes every frame after its first paint by it.
+void PicturesTest::keyedFramesAreKeptOnceAskedFor() {
     namespace layout = core::layout;
-    const QImage hut = art::cutOutHut();
-    QCOMPARE(hut, art::cutOut(art::decodePicture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance));
-    QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(liesIn(hut, QStringLiteral(":/ready/IZBA.argb")));
-    QVERIFY(art::cutOutHut().constBits() == hut.constBits());  // asked again, nothing is made anew
-
-    art::Pictures pictures;
-    for (Sheet sheet : {Sheet::Mouse, Sheet::Cheese, Sheet::Cat}) {
-        for (int n = 0; n < art::frameCount(sheet); ++n) {
-            const QImage& keyed = pictures.keyedFrame(sheet, n);
-            QCOMPARE(keyed, art::keyOut(pictures.frame(sheet, n)));
-            const QString name = QStringLiteral(":/ready/%1-%2.argb").arg(sheetName(sheet)).arg(n);
-            QVERIFY2(liesIn(keyed, name), qPrintable(name));
-        }
+    for (const qreal ratio : {1.0, 2.0}) {
+        art::Pictures fresh;
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, ratio));
+        const QImage& keyed = fresh.keyedFrame(Sheet::Cat, 4, ratio);
+        QCOMPARE(keyed, art::keyOut(fresh.frame(Sheet::Cat, 4, ratio)));
+        QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4, ratio));
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 3, ratio));
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, ratio == 1.0 ? 2.0 : 1.0));  // the other rendering
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 5, ratio));
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, -1, ratio));
+        QCOMPARE(art::cutOutHut(ratio),
+                 art::cutOut(art::decodePicture("IZBA", ratio), layout::kOutlineKeyColour, layout::kOutlineTolerance));
     }
-    // Ready frames need no asking; twice as large nothing is ready, and the frames are keyed as
-    // they are decoded.
-    art::Pictures fresh;
-    QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4));
-    QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 5));
-    QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, 2.0));
-    fresh.keyedFrame(Sheet::Cat, 4, 2.0);
-    QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4, 2.0));
-    const QImage& large = pictures.keyedFrame(Sheet::Mouse, 0, 2.0);
-    QCOMPARE(large, art::keyOut(pictures.frame(Sheet::Mouse, 0, 2.0)));
-    QCOMPARE(art::cutOutHut(2.0),
-             art::cutOut(art::decodePicture("IZBA", 2.0), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+}
+
+// The hut the window paints at its own size is compiled in ready to paint: exactly what cutting
+// the stored picture makes, painted where it lies in the program.
+void PicturesTest::theHutIsReadyToPaintAtItsOwnSize() {
+    const QImage hut = art::cutOutHut();
+    QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);
+    const QResource resource(QStringLiteral(":/ready/IZBA.argb"));
+    QVERIFY(resource.isValid());
+    QCOMPARE(hut.constBits(), resource.data() + 16);
+    QCOMPARE(art::cutOutHut().constBits(), hut.constBits());  // asked again, nothing is made anew
 }
 
 void PicturesTest::hutOutlineCutsOnlyTheWhiteGround() {

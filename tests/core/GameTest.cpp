@@ -15,6 +15,7 @@ using core::Game;
 using core::Guess;
 using testing_support::cp1251;
 using testing_support::ScriptedRandom;
+using testing_support::strictScript;
 using testing_support::TempDir;
 
 namespace {
@@ -32,7 +33,7 @@ std::string wordList(const char* first, int s, const char* other) {
 // A game over a word list of its own, its draws scripted.
 struct GameFixture {
     GameFixture(const std::string& list, std::vector<int> script) : path(dir.write("vocabulary.ini", list)) {
-        auto scripted = std::make_unique<ScriptedRandom>(script);
+        auto scripted = std::make_unique<ScriptedRandom>(strictScript(script));
         random = scripted.get();
         game = std::make_unique<Game>(std::move(scripted), path);
     }

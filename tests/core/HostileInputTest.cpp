@@ -27,6 +27,7 @@ using core::IniFile;
 using testing_support::cp1251;
 using testing_support::literalBytes;
 using testing_support::ScriptedRandom;
+using testing_support::strictScript;
 using testing_support::tagWord;
 using testing_support::TempDir;
 
@@ -95,7 +96,7 @@ TEST(HostileInput, ManySectionsStayFast) {
     const IniFile ini = IniFile::parse(text);
     EXPECT_EQ(ini.allSections().size(), 100'000u);
     EXPECT_EQ(ini.readString("99999", "1"), tagWord("w99999"));
-    ScriptedRandom rng({0});
+    ScriptedRandom rng = strictScript({0});
     EXPECT_EQ(core::pickNewWord(ini, 29, rng), tagWord("w30"));
 }
 
@@ -122,12 +123,12 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(IniFile::load(dir.path(c.name), &error));
         EXPECT_EQ(error, c.reason);
-        ScriptedRandom rng({0});
+        ScriptedRandom rng = strictScript({0});
         EXPECT_EQ(core::drawNewWord(dir.path(c.name), 0, rng), std::nullopt);
     }
     // A file that is there but cannot be read is damaged, as far as the game is concerned.
     for (const char* name : {"pipe", "big"}) {
-        ScriptedRandom rng({0});
+        ScriptedRandom rng = strictScript({0});
         EXPECT_EQ(core::drawFirstWord(dir.path(name), rng).status, core::FirstWordResult::Status::MarkerMissing)
             << name;
     }
@@ -174,7 +175,7 @@ TEST(HostileInput, AFileJustBelowTheLimitIsRead) {
     text += cp1251("1=КОНЕЦ\n");
     ASSERT_LE(text.size(), IniFile::kMaxFileBytes);
     const std::string path = dir.write("vocabulary.ini", text);
-    ScriptedRandom rng({0});
+    ScriptedRandom rng = strictScript({0});
     const core::FirstWordResult result = core::drawFirstWord(path, rng);
     EXPECT_EQ(result.status, core::FirstWordResult::Status::Ok);
     EXPECT_EQ(result.word, cp1251("КОНЕЦ"));

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,8 +16,8 @@
 
 #include <iconv.h>
 
-#include "core/Random.h"
 #include "core/Text.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace testing_support {
 
@@ -86,25 +85,9 @@ private:
 };
 
 // Hands out the scripted numbers in order; a draw beyond the script is a test failure.
-class ScriptedRandom final : public core::RandomSource {
-public:
-    explicit ScriptedRandom(const std::vector<int>& script) : script_(script.begin(), script.end()) {}
-    int next() override {
-        ++draws_;
-        if (script_.empty()) {
-            ADD_FAILURE() << "draw " << draws_ << " was not expected";
-            return 0;
-        }
-        const int value = script_.front();
-        script_.pop_front();
-        return value;
-    }
-    int draws() const { return draws_; }
-    bool exhausted() const { return script_.empty(); }
-
-private:
-    std::deque<int> script_;
-    int draws_ = 0;
-};
+inline ScriptedRandom strictScript(const std::vector<int>& script) {
+    return ScriptedRandom(script, ScriptedRandom::Then::Zeros,
+                          [](int draw) { ADD_FAILURE() << "draw " << draw << " was not expected"; });
+}
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FilePlaces.h"
 #include "core/Vocabulary.h"
 #include "tests/core/TestSupport.h"
 
@@ -17,6 +18,7 @@ using core::FirstWordResult;
 using core::IniFile;
 using testing_support::cp1251;
 using testing_support::ScriptedRandom;
+using testing_support::strictScript;
 using testing_support::tagWord;
 using testing_support::TempDir;
 
@@ -83,18 +85,18 @@ TEST(Draws, TakeAValueThatCannotBeWonForNoWord) {
     const IniFile file = IniFile::parse(kMarker + unwinnable);
     EXPECT_EQ(core::firstWord(file, 0), "");
     EXPECT_EQ(core::firstWord(file, 3), cp1251("КОТ"));
-    ScriptedRandom rng({0, 0});
+    ScriptedRandom rng = strictScript({0, 0});
     EXPECT_EQ(core::pickNewWord(file, 0, rng), "");  // one playable word: key 1 drawn, which is blanks
     EXPECT_EQ(core::fallbackWord(file, 1, rng), cp1251("КОТ"));
     EXPECT_TRUE(rng.exhausted());
 
     const TempDir dir;
     const std::string path = dir.write("vocabulary.ini", kMarker + cp1251("[1]\n1=ОХ\n2=\"  \"\n[2]\n1=ЁЖИК\n"));
-    ScriptedRandom draws({7, 0, 0, 0});
+    ScriptedRandom draws = strictScript({7, 0, 0, 0});
     EXPECT_EQ(core::drawFirstWord(path, draws).word, cp1251("ЁЖИК"));
     EXPECT_EQ(core::drawNewWord(path, 0, draws), cp1251("ЁЖИК"));
     dir.write("vocabulary.ini", kMarker + cp1251("[1]\n1=ОХ\n"));
-    ScriptedRandom none({7});
+    ScriptedRandom none = strictScript({7});
     EXPECT_EQ(core::drawFirstWord(path, none).status, FirstWordResult::Status::NoWords);
 }
 
@@ -120,7 +122,7 @@ TEST(HasMarker, LooksForTheMarkerKeyInItsSection) {
     for (const auto& c : cases) {
         EXPECT_EQ(core::hasMarker(IniFile::parse(cp1251(c.file))), c.accepted) << c.file;
         // The game reads the file as a draw does, keeping only the names it looks up.
-        ScriptedRandom rng({0});
+        ScriptedRandom rng = strictScript({0});
         const FirstWordResult first =
             core::drawFirstWord(dir.write("v.ini", cp1251(c.file) + "[1]\n1=" + cp1251("КОТ\n")), rng);
         EXPECT_EQ(first.status == FirstWordResult::Status::MarkerMissing, !c.accepted) << c.file;
@@ -154,7 +156,7 @@ TEST(PickNewWord, DrawsAmongTheFilledKeysOfTheSection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedRandom rng(c.script);
+        ScriptedRandom rng = strictScript(c.script);
         EXPECT_EQ(core::pickNewWord(IniFile::parse(c.file), c.s, rng), tagWord(c.word));
         EXPECT_TRUE(rng.exhausted());
     }
@@ -176,7 +178,7 @@ TEST(FallbackWord, ChoosesAmongTheWordsOfTheSectionOrTheNextOneThatHasAny) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedRandom rng(c.script);
+        ScriptedRandom rng = strictScript(c.script);
         EXPECT_EQ(core::fallbackWord(IniFile::parse(c.file), c.section, rng), tagWord(c.word));
         EXPECT_TRUE(rng.exhausted());
     }
@@ -217,7 +219,7 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         const std::string path = dir.path("vocabulary.ini");
         if (c.file)
             dir.write("vocabulary.ini", *c.file);
-        ScriptedRandom rng(c.script);
+        ScriptedRandom rng = strictScript(c.script);
         const FirstWordResult result = core::drawFirstWord(path, rng);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.word, tagWord(c.word));
@@ -228,7 +230,7 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
 TEST(DrawFirstWord, AFolderInThePlaceOfTheFileIsNoFile) {
     const TempDir dir;
     std::filesystem::create_directory(dir.path("vocabulary.ini"));
-    ScriptedRandom rng({1});
+    ScriptedRandom rng = strictScript({1});
     EXPECT_EQ(core::drawFirstWord(dir.path("vocabulary.ini"), rng).status, FirstWordResult::Status::FileMissing);
     EXPECT_FALSE(core::fileExists(dir.path("vocabulary.ini")));
 }
@@ -259,7 +261,7 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
         const std::string path = dir.path("vocabulary.ini");
         if (c.file)
             dir.write("vocabulary.ini", *c.file);
-        ScriptedRandom rng(c.script);
+        ScriptedRandom rng = strictScript(c.script);
         EXPECT_EQ(core::drawNewWord(path, c.s, rng), c.word ? std::optional(tagWord(*c.word)) : std::nullopt);
         EXPECT_TRUE(rng.exhausted());
     }
@@ -268,7 +270,7 @@ TEST(DrawNewWord, DrawsFromSectionSPlusOneAndNeverGivesEmptyText) {
 TEST(DrawNewWord, ReadsTheFileAfreshForEveryDraw) {
     const TempDir dir;
     const std::string path = dir.write("vocabulary.ini", kMarker + section(3, {1}));
-    ScriptedRandom rng({0, 0, 1});
+    ScriptedRandom rng = strictScript({0, 0, 1});
     EXPECT_EQ(core::drawNewWord(path, 2, rng), tagWord("s3k1"));
     dir.write("vocabulary.ini", kMarker + cp1251("[3]\n1=ЁЖИК\n2=КОТ\n"));
     EXPECT_EQ(core::drawNewWord(path, 2, rng), cp1251("ЁЖИК"));

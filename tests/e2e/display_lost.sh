@@ -10,8 +10,7 @@ source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 
 lose_display() {
     local what=$1
-    kill "$E2E_X_PID"
-    wait "$E2E_X_PID" 2>/dev/null || true
+    stop_x
     wait_exit 20
     [ "$EXIT_STATUS" = 1 ] || fail "exit status $EXIT_STATUS when the display went away $what (expected 1)"
     grep -q "The X11 connection broke" "$E2E_TMP/game.log" || fail "no word from Qt that the display went away $what"

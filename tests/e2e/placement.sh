@@ -102,7 +102,8 @@ dx=$((2 * FX + FW - E2E_SCREEN[0])) dy=$((2 * FY + FH - E2E_SCREEN[1]))
 press_key "$box" Return
 wait_exit 10
 
-# Without a window manager.
+# Without a window manager: a server of its own, openbox's gone with the first.
+stop_x
 start_x
 play_words 1=КОТ 2=ДОМ
 open_dialog

@@ -514,12 +514,13 @@ TEST(WordsToolOutput, ABigListTakesNoMoreMemoryThanTheGameNeeds) {
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #else
     // Two million empty keys fit in the 4 MiB a list may hold; each kept as a line of its own
-    // took the tool some 250 MB.
+    // took the tool some 250 MB. Qt Gui and the libraries it brings, with which the tool measures
+    // the word label's font, take about 70 MB of address space before the tool reads a byte.
     const TempDir dir;
     const std::string path =
         dir.write("list.ini", cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n1=КОТ\n") + repeat("=\n", 2'000'000));
     const auto limited = [] {
-        const rlimit memory{64 << 20, 64 << 20};
+        const rlimit memory{128 << 20, 128 << 20};
         setrlimit(RLIMIT_AS, &memory);
     };
     const struct {

@@ -51,8 +51,8 @@ private slots:
     }
 
     void everyFrameIsDecodedOnceTheFirstFrameIsPainted() {
-        // Twice as large nothing is compiled in ready: after the first frame every frame is
-        // decoded, so that no step of an animation decodes one.
+        // Twice as large, too, after the first frame every frame is decoded, so that no step of
+        // an animation decodes one.
         WindowFixture game("КОТ");
         const QStringList missing = framesNotReadyAfterFirstFrame(*game.window, 2.0);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));

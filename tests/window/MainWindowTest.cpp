@@ -620,9 +620,8 @@ private slots:
     }
 
     void everyFrameIsReadyOnceTheFirstFrameIsPainted() {
-        // No step of a run or of the cat's waking decodes a picture: at this size the frames are
-        // compiled in ready (twice as large they are decoded after the first frame, which the
-        // high-density test checks).
+        // No step of a run or of the cat's waking decodes a picture: every frame is decoded after
+        // the first frame (twice as large too, which the high-density test checks).
         WindowFixture game("КОТ");
         MainWindow& window = *game.window;
         QSignalSpy painted(&window, &MainWindow::firstFramePainted);

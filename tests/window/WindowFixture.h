@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,26 +21,13 @@
 
 #include "core/Random.h"
 #include "core/Text.h"
+#include "tests/support/ScriptedRandom.h"
 #include "window/LetterButton.h"
 #include "window/MainWindow.h"
 #include "window/Sprite.h"
 #include "window/WordLabel.h"
 
-// Plays back scripted draws, then zeros.
-class ScriptedRandom final : public core::RandomSource {
-public:
-    void push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
-    int next() override {
-        if (values_.empty())
-            return 0;
-        const int value = values_.front();
-        values_.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<int> values_;
-};
+using testing_support::ScriptedRandom;  // the scripted draws, then zeros
 
 // What the screen shows during one pause.
 struct PauseShot {
