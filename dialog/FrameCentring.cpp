@@ -21,8 +21,9 @@ void FrameCentring::apply(QWidget* window, std::function<QPoint()> centre) {
 FrameCentring::FrameCentring(QWidget* window, std::function<QPoint()> centre)
     : QObject(window), window_(window), centre_(std::move(centre)) {}
 
-void FrameCentring::place() const {
+void FrameCentring::place() {
     const QSize frame = window_->frameGeometry().size();
+    placedBy_ = frame;
     const QPoint centre = centre_();
     const QPoint topLeft = centre - QPoint(frame.width() / 2, frame.height() / 2);
     QScreen* screen = QGuiApplication::screenAt(centre);
@@ -38,10 +39,16 @@ QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area) {
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Paint) {
-        window_->removeEventFilter(this);
-        place();  // by now the frame is known
-        deleteLater();
+    if (watched != window_)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        place();  // most window managers have framed the window by now
+    } else if (painted_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               window_->frameGeometry().size() != placedBy_) {
+        // Some (KWin) frame it only after its first paint, and keep the frame's corner where the
+        // window's was: once more by the frame as it is now.
+        place();
     }
     return QObject::eventFilter(watched, event);
 }

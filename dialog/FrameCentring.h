@@ -5,7 +5,7 @@
 // Puts a top-level window's frame centred on a point, as near to it as the screen's available
 // area allows. The frame's size is known only once the window manager has framed the window,
 // after it shows: the window is placed by its own size first, then once more at its first paint
-// by its frame.
+// by its frame, and again whenever its frame turns out to be of another size than it was placed by.
 
 #include <QObject>
 #include <QPoint>
@@ -23,10 +23,12 @@ protected:
 
 private:
     FrameCentring(QWidget* window, std::function<QPoint()> centre);
-    void place() const;
+    void place();
 
     QWidget* window_;
     std::function<QPoint()> centre_;
+    QSize placedBy_;  // the frame's size at the last placing
+    bool painted_ = false;
 };
 
 // Where a rectangle of size with its top-left corner at topLeft lies wholly within area, moved as

@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland
-  x11-xserver-utils picom dbus dbus-x11 at-spi2-core python3-pyatspi
+  x11-xserver-utils picom kwin-x11 breeze dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
   appstream desktop-file-utils groff-base lintian

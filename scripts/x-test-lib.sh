@@ -52,16 +52,36 @@ stop_x() {
     wait "$E2E_X_PID" 2>/dev/null || true
 }
 
+# Waits until a window manager ($1 names it) manages the screen.
+await_wm() {
+    local i
+    for i in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "$1 did not start"
+}
+
 # Starts openbox and waits until it manages the screen.
 start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
-    local i
-    for i in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    fail "openbox did not start"
+    await_wm openbox
+}
+
+# Starts KWin (without compositing) on a session bus of its own, which the services it starts
+# reach the X server from, and waits until it manages the screen.
+start_kwin() {
+    local bus address pid
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus for KWin"
+    { read -r address; read -r pid; } <<<"$bus"
+    E2E_PIDS+=("$pid")
+    mkdir -p "$E2E_TMP/kwin-home"
+    DBUS_SESSION_BUS_ADDRESS=$address dbus-update-activation-environment DISPLAY
+    DBUS_SESSION_BUS_ADDRESS=$address HOME="$E2E_TMP/kwin-home" KWIN_COMPOSE=N \
+        kwin_x11 --replace >"$E2E_TMP/kwin.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    await_wm KWin
 }
 
 # Copies the game into a fresh folder; with a word list file as $1, puts it beside the game.

@@ -108,4 +108,16 @@ start_x
 play_words 1=КОТ 2=ДОМ
 open_dialog
 expect_centred_on "first opening without a window manager" "$DLG" "$WIN"
+kill "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+
+# With KWin, which frames a window only after its first paint, a title bar of some 40 pixels.
+stop_x
+start_x
+start_kwin
+play_words 1=КОТ 2=ДОМ
+sleep 0.5
+open_dialog
+sleep 0.5
+expect_centred_on "first opening under KWin" "$DLG" "$WIN"
 echo "placement: passed"
