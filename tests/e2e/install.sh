@@ -22,7 +22,7 @@ expected=(
     bin/syrokot bin/syrokot-words
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
     share/doc/syrokot/CHANGELOG.md share/doc/syrokot/README.md share/doc/syrokot/syrokot.html
-    share/man/man1/syrokot-words.1.gz share/man/man6/syrokot.6.gz
+    share/man/man6/syrokot-words.6.gz share/man/man6/syrokot.6.gz
     share/syrokot/vocabulary.ini
     share/icons/hicolor/scalable/apps/syrokot.svg
 )
@@ -40,7 +40,7 @@ appstreamcli validate-tree --no-net --strict "$prefix" >"$E2E_TMP/appstream.log"
 grep -q "<release version=\"$SYROKOT_VERSION\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo has no release $SYROKOT_VERSION"
 grep -q "^## $SYROKOT_VERSION " "$prefix/share/doc/syrokot/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $SYROKOT_VERSION"
-for page in man6/syrokot.6 man1/syrokot-words.1; do
+for page in man6/syrokot.6 man6/syrokot-words.6; do
     out=$(gzip -dc "$prefix/share/man/$page.gz" | groff -k -Tutf8 -man -ww -z 2>&1) || fail "groff failed on $page: $out"
     [ -z "$out" ] || fail "groff warns about $page: $out"
     gzip -dc "$prefix/share/man/$page.gz" | grep -q "^\.TH .* \"Syrokot $SYROKOT_VERSION\"" ||

@@ -29,7 +29,7 @@ done
 dpkg-deb -x "$deb" "$work/unpacked"
 for file in usr/games/syrokot usr/games/syrokot-words usr/share/syrokot/vocabulary.ini \
     usr/share/doc/syrokot/copyright usr/share/doc/syrokot/changelog.gz usr/share/doc/syrokot/syrokot.html \
-    usr/share/lintian/overrides/syrokot usr/share/man/man6/syrokot.6.gz usr/share/man/man1/syrokot-words.1.gz \
+    usr/share/lintian/overrides/syrokot usr/share/man/man6/syrokot.6.gz usr/share/man/man6/syrokot-words.6.gz \
     usr/share/applications/io.github.syrokot.Syrokot.desktop usr/share/metainfo/io.github.syrokot.Syrokot.metainfo.xml; do
     [ -f "$work/unpacked/$file" ] || fail "the package lacks /$file"
 done
