@@ -115,7 +115,9 @@ cp "$E2E_TMP/shipped.ini" "$shipped"
 fresh=$E2E_TMP/fresh/data
 out=$(XDG_DATA_HOME=$fresh "$prefix/bin/syrokot-words" copy) || fail "syrokot-words copy failed"
 [ "$out" = "copied $shipped to $fresh/syrokot/vocabulary.ini" ] || fail "syrokot-words copy said '$out'"
-cmp -s "$shipped" "$fresh/syrokot/vocabulary.ini" || fail "the copy differs from the shipped list"
+# In UTF-8, which an editor of the desktop opens as it is.
+cmp -s <(iconv -f WINDOWS-1251 -t UTF-8 "$shipped") "$fresh/syrokot/vocabulary.ini" ||
+    fail "the copy is not the shipped list in UTF-8"
 # ...and never replaces a list that is there.
 echo "; mine" >>"$fresh/syrokot/vocabulary.ini"
 cp "$fresh/syrokot/vocabulary.ini" "$E2E_TMP/mine.ini"

@@ -43,7 +43,7 @@ out=$("$work/unpacked/usr/games/syrokot-words" --version) && [ "$out" = "syrokot
 env -u DISPLAY -u WAYLAND_DISPLAY "$work/unpacked/usr/games/syrokot" --help | grep -qxF "  $work/unpacked/usr/share/syrokot/vocabulary.ini" ||
     fail "the unpacked game does not look for the shipped list in its usr/share/syrokot"
 out=$(XDG_DATA_HOME=$work/data "$work/unpacked/usr/games/syrokot-words" copy) || fail "copy from the unpacked package failed"
-cmp -s "$work/unpacked/usr/share/syrokot/vocabulary.ini" "$work/data/syrokot/vocabulary.ini" ||
+cmp -s <(iconv -f WINDOWS-1251 -t UTF-8 "$work/unpacked/usr/share/syrokot/vocabulary.ini") "$work/data/syrokot/vocabulary.ini" ||
     fail "copy from the unpacked package did not copy the shipped list: $out"
 
 if ! command -v lintian >/dev/null; then
