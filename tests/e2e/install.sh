@@ -35,6 +35,17 @@ for program in syrokot syrokot-words; do [ -x "$prefix/bin/$program" ] || fail "
 grep -qx 'Exec=syrokot' "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry's Exec is not the program's name"
 out=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
+# The keywords by language, so that a desktop in either finds the game by its own words, the
+# Russian name of the game family among them; the software centres' keywords alike.
+desktop_keywords() { sed -n "s/^Keywords$1=//p" "$prefix/share/applications/$app_id.desktop"; }
+desktop_keywords | grep -q hangman && ! desktop_keywords | LC_ALL=C grep -q '[^ -~]' ||
+    fail "the desktop entry's Keywords are not English alone: $(desktop_keywords)"
+desktop_keywords '\[ru\]' | tr ';' '\n' | grep -qx виселица ||
+    fail "the desktop entry's Keywords[ru] lack «виселица»: $(desktop_keywords '\[ru\]')"
+metainfo_keywords=$(grep '<keyword[ >]' "$prefix/share/metainfo/$app_id.metainfo.xml")
+grep -qx ' *<keyword xml:lang="ru">виселица</keyword>' <<<"$metainfo_keywords" &&
+    ! LC_ALL=C grep '[^ -~]' <<<"$metainfo_keywords" | grep -qv 'xml:lang="ru"' ||
+    fail "the metainfo's Russian keywords are not all marked Russian, «виселица» among them: $metainfo_keywords"
 appstreamcli validate-tree --no-net --strict "$prefix" >"$E2E_TMP/appstream.log" 2>&1 ||
     { cat "$E2E_TMP/appstream.log" >&2; fail "appstreamcli finds fault with the installed metainfo"; }
 grep -q "<release version=\"$SYROKOT_VERSION\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
