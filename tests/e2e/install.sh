@@ -37,7 +37,7 @@ out=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1) |
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 # The keywords by language, so that a desktop in either finds the game by its own words, the
 # Russian name of the game family among them; the software centres' keywords alike.
-desktop_keywords() { sed -n "s/^Keywords$1=//p" "$prefix/share/applications/$app_id.desktop"; }
+desktop_keywords() { sed -n "s/^Keywords${1:-}=//p" "$prefix/share/applications/$app_id.desktop"; }
 desktop_keywords | grep -q hangman && ! desktop_keywords | LC_ALL=C grep -q '[^ -~]' ||
     fail "the desktop entry's Keywords are not English alone: $(desktop_keywords)"
 desktop_keywords '\[ru\]' | tr ';' '\n' | grep -qx виселица ||
