@@ -24,7 +24,8 @@ the package also holds syrokot-words, which checks and reads such a list the
 way the game does.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The programs are stripped as the debug symbols go into their own package (below).
+# Not stripped here: cpack strips the programs itself as it moves their debug symbols into a
+# package of their own (below).
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
