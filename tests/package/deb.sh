@@ -101,11 +101,15 @@ debug_field() { dpkg-deb --field "$symbols" "$1"; }
 (cd "$work/symbols" && md5sum --check --quiet DEBIAN/md5sums) || fail "syrokot-dbgsym's md5sums are not its files'"
 for program in syrokot syrokot-words; do
     binary=$work/unpacked/usr/games/$program
-    ! readelf -S "$binary" | grep -qE '\.(symtab|debug_info)\b' || fail "$program is not stripped"
-    readelf -S "$binary" | grep -q '\.gnu_debuglink' || fail "$program does not name its debug file"
+    # Read whole before it is searched: a search that stops at its first match would cut
+    # readelf's output short, which pipefail takes for a failure.
+    sections=$(readelf -S "$binary")
+    ! grep -qE '\.(symtab|debug_info|comment)\b' <<<"$sections" || fail "$program is not stripped as Debian strips"
+    grep -q '\.gnu_debuglink' <<<"$sections" || fail "$program does not name its debug file"
     id=$(readelf -n "$binary" | sed -n 's/.*Build ID: //p')
     debug_file=$work/symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
-    [ -f "$debug_file" ] && readelf -S "$debug_file" | grep -q '\.debug_info' || fail "syrokot-dbgsym lacks the symbols of $program"
+    [ -f "$debug_file" ] && grep -q '\.debug_info' <<<"$(readelf -S "$debug_file" 2>/dev/null)" ||
+        fail "syrokot-dbgsym lacks the symbols of $program"
     debug_field Build-Ids | tr ' ' '\n' | grep -qx "$id" || fail "syrokot-dbgsym's Build-Ids lack $program's $id"
 done
 
