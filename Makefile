@@ -1,17 +1,25 @@
 # SPDX-FileCopyrightText: 2026 The Syrokot developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The two commands of the README: `make run` sets up, builds and starts the game;
-# `make test` sets up, builds and runs every test. `make deb` builds the Debian package.
+# The two commands of the README: `make run` sets up what building and playing need, builds and
+# starts the game; `make test` sets up the test tools as well, builds the game and its tests and
+# runs every test. `make deb` builds the Debian package, with MAINTAINER="Name <address>" as its
+# maintainer when given.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+MAINTAINER ?=
 
-.PHONY: setup build run test deb clean
+.PHONY: setup setup-package setup-tests build run test deb clean
 
 setup:
 	./scripts/setup.sh
+setup-package:
+	./scripts/setup.sh --package
+setup-tests:
+	./scripts/setup.sh --tests
 
+# The tests are built where their libraries are (CMakeLists.txt); make test asks for them.
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
@@ -19,10 +27,13 @@ build: setup
 run: build
 	$(BUILD)/bin/syrokot
 
-test: build
+test: setup-tests
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-deb: setup
+deb: export SYROKOT_PACKAGE_MAINTAINER = $(MAINTAINER)
+deb: setup-package
 	./scripts/deb.sh $(BUILD)-deb $(JOBS)
 
 clean:

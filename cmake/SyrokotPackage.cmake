@@ -3,7 +3,9 @@
 
 # The Debian package, built by CPack (cpack -G DEB in a build folder; make deb builds it the
 # Debian way, scripts/deb.sh). Its dependencies come from the binaries through dpkg-shlibdeps,
-# and the fonts the game draws its texts with are added to them.
+# and the fonts the game draws its texts with are added to them. Beside it cpack writes the
+# package of the programs' debug symbols, syrokot-dbgsym, which scripts/deb.sh puts in Debian's
+# form.
 set(SYROKOT_PACKAGE_MAINTAINER "The Syrokot developers <developers@syrokot.invalid>" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\"")
 
@@ -22,14 +24,22 @@ the package also holds syrokot-words, which checks and reads such a list the
 way the game does.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Not stripped here: cpack strips the programs itself as it moves their debug symbols into a
+# package of their own (below).
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Everything cmake --install puts in place, and the package's own files of the component debian.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+# What cmake --install puts in place but the README, which the package's own files of the
+# component debian hold compressed.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
                                  "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
+# The times of the package's members: the build's SOURCE_DATE_EPOCH (SyrokotSourceDate.cmake).
+set(CPACK_SYROKOT_SOURCE_DATE_EPOCH ${SYROKOT_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/SyrokotPackageTime.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SYROKOT_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -12,8 +12,10 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <utility>
 
+#include "core/IniFile.h"
+#include "core/IniText.h"
+#include "core/Text.h"
 #include "core/Vocabulary.h"
 
 namespace tools {
@@ -45,21 +47,43 @@ std::string whatTheGameIgnores(const std::string& path) {
     return error ? "" : "is a link to " + target.string() + ", which does not exist";
 }
 
-// Copies every byte of in to out; 0, or the errno of the first read (first) or write that failed.
-std::pair<int, int> copyBytes(std::FILE* in, std::FILE* out) {
+// Every byte of in; nullopt with errno set when a read failed.
+std::optional<std::string> readAll(std::FILE* in) {
+    std::string bytes;
     char buffer[1 << 16];
     std::size_t read = 0;
     while ((read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        if (std::fwrite(buffer, 1, read, out) != read)
-            return {0, errno};
-    return {std::ferror(in) != 0 ? errno : 0, 0};
+        bytes.append(buffer, read);
+    if (std::ferror(in) != 0)
+        return std::nullopt;
+    return bytes;
 }
 
-// Copies the bytes of from into to, which must not exist yet.
+}  // namespace
+
+std::string playerCopyOf(std::string list) {
+    // A list that is not Windows-1251 is already in a form an editor recognises (UTF-8, or
+    // UTF-16 or UTF-32 with a byte order mark); an ASCII list is UTF-8 as it is.
+    if (core::decodeWordList(list).encoding != core::FileEncoding::Cp1251)
+        return list;
+    std::string utf8 = core::cp1251ToUtf8(list);
+    // The copy must give the game the very bytes the shipped list gives it: not so when the list
+    // holds the one byte that Windows-1251 leaves without a character, nor when the longer UTF-8
+    // form is more than the game reads.
+    const core::DecodedText readBack = core::decodeWordList(utf8);
+    if (readBack.converted.value_or(utf8) != list || utf8.size() > core::IniFile::kMaxFileBytes)
+        return list;
+    return utf8;
+}
+
+namespace {
+
+// Writes the player's copy of the list from into to, which must not exist yet.
 void copyNew(const std::string& from, const std::string& to, CopyOutcome& outcome) {
     using Status = CopyOutcome::Status;
     const FilePointer in(std::fopen(from.c_str(), "rb"), &std::fclose);
-    if (!in) {
+    const std::optional<std::string> shipped = in ? readAll(in.get()) : std::nullopt;
+    if (!shipped) {
         outcome = {Status::Failed, from, to, systemError("cannot read " + from)};
         return;
     }
@@ -75,17 +99,18 @@ void copyNew(const std::string& from, const std::string& to, CopyOutcome& outcom
                    from, to, ignored.empty() ? systemError("cannot create " + to) : ignored};
         return;
     }
-    auto [readError, writeError] = copyBytes(in.get(), out.get());
+    const std::string copy = playerCopyOf(*shipped);
+    int writeError = std::fwrite(copy.data(), 1, copy.size(), out.get()) == copy.size() ? 0 : errno;
     // A full disk may show only when the last of the bytes are written, at the close.
     if (std::fclose(out.release()) != 0 && writeError == 0)
         writeError = errno;
-    if (readError == 0 && writeError == 0) {
+    if (writeError == 0) {
         outcome = {Status::Copied, from, to, {}};
         return;
     }
     std::remove(to.c_str());  // no half a list in the player's place
-    errno = readError != 0 ? readError : writeError;
-    outcome = {Status::Failed, from, to, systemError(readError != 0 ? "cannot read " + from : "cannot write " + to)};
+    errno = writeError;
+    outcome = {Status::Failed, from, to, systemError("cannot write " + to)};
 }
 
 }  // namespace

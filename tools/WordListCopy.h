@@ -23,8 +23,12 @@ struct CopyOutcome {
 };
 
 // Copies the first of the shipped word list's places into the player's own place, creating its
-// folders (readable by the player alone, as the XDG rules ask); never replaces a file that is
-// there already, not even one made while copying.
+// folders (readable by the player alone, as the XDG rules ask), as playerCopyOf gives it; never
+// replaces a file that is there already, not even one made while copying.
+// The player's copy of a list: in UTF-8 when the list is in Windows-1251 and the game reads the
+// UTF-8 form to the same bytes, else the list as it is.
+std::string playerCopyOf(std::string list);
+
 CopyOutcome copyShippedWordList(const core::LookupEnvironment& environment, std::string_view dataFromProgram);
 
 }  // namespace tools

@@ -87,9 +87,10 @@ constexpr CommandHelp kCommandHelp[] = {
      "usage: syrokot-words copy\n"
      "Copies the word list the game ships with to $XDG_DATA_HOME/syrokot/vocabulary.ini\n"
      "(~/.local/share/syrokot/vocabulary.ini when XDG_DATA_HOME is unset), creating its folder,\n"
-     "and says where it put it. The game reads that list before the shipped one, unless a\n"
-     "vocabulary.ini lies beside the game. An existing file there is never replaced: then the\n"
-     "command changes nothing and ends with status 2.\n"},
+     "and says where it put it. A list in Windows-1251 is copied in UTF-8, as the editors of\n"
+     "a Linux desktop open a file, with the same words. The game reads that list before the\n"
+     "shipped one, unless a vocabulary.ini lies beside the game. An existing file there is\n"
+     "never replaced: then the command changes nothing and ends with status 2.\n"},
 };
 
 // A path or a name from the command line or the environment, for a message.

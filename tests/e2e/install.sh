@@ -22,7 +22,7 @@ expected=(
     bin/syrokot bin/syrokot-words
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
     share/doc/syrokot/CHANGELOG.md share/doc/syrokot/README.md share/doc/syrokot/syrokot.html
-    share/man/man1/syrokot-words.1.gz share/man/man6/syrokot.6.gz
+    share/man/man6/syrokot-words.6.gz share/man/man6/syrokot.6.gz
     share/syrokot/vocabulary.ini
     share/icons/hicolor/scalable/apps/syrokot.svg
 )
@@ -35,12 +35,23 @@ for program in syrokot syrokot-words; do [ -x "$prefix/bin/$program" ] || fail "
 grep -qx 'Exec=syrokot' "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry's Exec is not the program's name"
 out=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
+# The keywords by language, so that a desktop in either finds the game by its own words, the
+# Russian name of the game family among them; the software centres' keywords alike.
+desktop_keywords() { sed -n "s/^Keywords${1:-}=//p" "$prefix/share/applications/$app_id.desktop"; }
+desktop_keywords | grep -q hangman && ! desktop_keywords | LC_ALL=C grep -q '[^ -~]' ||
+    fail "the desktop entry's Keywords are not English alone: $(desktop_keywords)"
+desktop_keywords '\[ru\]' | tr ';' '\n' | grep -qx виселица ||
+    fail "the desktop entry's Keywords[ru] lack «виселица»: $(desktop_keywords '\[ru\]')"
+metainfo_keywords=$(grep '<keyword[ >]' "$prefix/share/metainfo/$app_id.metainfo.xml")
+grep -qx ' *<keyword xml:lang="ru">виселица</keyword>' <<<"$metainfo_keywords" &&
+    ! LC_ALL=C grep '[^ -~]' <<<"$metainfo_keywords" | grep -qv 'xml:lang="ru"' ||
+    fail "the metainfo's Russian keywords are not all marked Russian, «виселица» among them: $metainfo_keywords"
 appstreamcli validate-tree --no-net --strict "$prefix" >"$E2E_TMP/appstream.log" 2>&1 ||
     { cat "$E2E_TMP/appstream.log" >&2; fail "appstreamcli finds fault with the installed metainfo"; }
 grep -q "<release version=\"$SYROKOT_VERSION\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo has no release $SYROKOT_VERSION"
 grep -q "^## $SYROKOT_VERSION " "$prefix/share/doc/syrokot/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $SYROKOT_VERSION"
-for page in man6/syrokot.6 man1/syrokot-words.1; do
+for page in man6/syrokot.6 man6/syrokot-words.6; do
     out=$(gzip -dc "$prefix/share/man/$page.gz" | groff -k -Tutf8 -man -ww -z 2>&1) || fail "groff failed on $page: $out"
     [ -z "$out" ] || fail "groff warns about $page: $out"
     gzip -dc "$prefix/share/man/$page.gz" | grep -q "^\.TH .* \"Syrokot $SYROKOT_VERSION\"" ||
@@ -115,7 +126,9 @@ cp "$E2E_TMP/shipped.ini" "$shipped"
 fresh=$E2E_TMP/fresh/data
 out=$(XDG_DATA_HOME=$fresh "$prefix/bin/syrokot-words" copy) || fail "syrokot-words copy failed"
 [ "$out" = "copied $shipped to $fresh/syrokot/vocabulary.ini" ] || fail "syrokot-words copy said '$out'"
-cmp -s "$shipped" "$fresh/syrokot/vocabulary.ini" || fail "the copy differs from the shipped list"
+# In UTF-8, which an editor of the desktop opens as it is.
+cmp -s <(iconv -f WINDOWS-1251 -t UTF-8 "$shipped") "$fresh/syrokot/vocabulary.ini" ||
+    fail "the copy is not the shipped list in UTF-8"
 # ...and never replaces a list that is there.
 echo "; mine" >>"$fresh/syrokot/vocabulary.ini"
 cp "$fresh/syrokot/vocabulary.ini" "$E2E_TMP/mine.ini"

@@ -629,7 +629,8 @@ TEST(WordsToolCopy, PutsTheShippedListInThePlayersPlaceAndSaysWhere) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "copied " + installed.shipped + " to " + own + "\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(readAll(own), readAll(installed.shipped));
+    // In UTF-8, as the editors of a Linux desktop open a file.
+    EXPECT_EQ(readAll(own), "[Главное]\nИгра -Сырокот-=\n");
     // The folders it had to make are the player's alone.
     for (const std::string& folder : {installed.dir.path("data"), data, data + "/syrokot"})
         EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all) << folder;
@@ -637,7 +638,50 @@ TEST(WordsToolCopy, PutsTheShippedListInThePlayersPlaceAndSaysWhere) {
     // Without XDG_DATA_HOME the place is under HOME.
     const Result underHome = installed.copy({"HOME=" + installed.dir.path("home")});
     EXPECT_EQ(underHome.status, 0) << underHome.err;
-    EXPECT_EQ(readAll(installed.dir.path("home/.local/share/syrokot/vocabulary.ini")), readAll(installed.shipped));
+    EXPECT_EQ(readAll(installed.dir.path("home/.local/share/syrokot/vocabulary.ini")), "[Главное]\nИгра -Сырокот-=\n");
+}
+
+// The player's copy is UTF-8 wherever the game reads that to the same words as the shipped list,
+// and the shipped list's own bytes wherever it would not or the list is no Windows-1251.
+TEST(WordsToolCopy, WritesTheListInUtf8WhereTheGameReadsItTheSame) {
+    const std::string marker = "[Главное]\r\nИгра -Сырокот-=\r\n[1]\r\n";
+    const std::string largeWords = repeat("1=" + cp1251("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖ") + "\r\n", 170'000);
+    const struct {
+        const char* what;
+        std::string shipped;
+        std::optional<std::string> utf8;  // the copy, when it is not the shipped bytes
+    } cases[] = {
+        {"Windows-1251, its line ends kept", cp1251(marker + "1=ЁЖИК\r\n"), marker + "1=ЁЖИК\r\n"},
+        {"Windows-1251 with the punctuation of the code page", cp1251(marker + "; «ёлка» — №1…\n"),
+         marker + "; «ёлка» — №1…\n"},
+        {"Windows-1251 with the byte that is no character", cp1251(marker + "1=КОТ") + "\x98\r\n", std::nullopt},
+        {"Windows-1251 whose UTF-8 is more than the game reads", cp1251(marker) + largeWords, std::nullopt},
+        {"Windows-1251 that starts as a UTF-16 mark does, read as UTF-16", cp1251("яю[1]\n1=КОТ\n"), std::nullopt},
+        {"ASCII", "[1]\n1=cat\n", std::nullopt},
+        {"UTF-8", marker, std::nullopt},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + marker, std::nullopt},
+        {"UTF-16 with its mark", "\xFF\xFE" + testing_support::utf16Le(marker), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstalledTool installed;
+        installed.dir.write("prefix/share/syrokot/vocabulary.ini", c.shipped);
+        const std::string own = installed.dir.path("data/syrokot/vocabulary.ini");
+        const Result r = installed.copy({"XDG_DATA_HOME=" + installed.dir.path("data")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string copy = readAll(own);
+        EXPECT_EQ(copy, c.utf8.value_or(c.shipped));
+        // The game reads the same sections and keys, value for value, from either.
+        const auto entries = [](const std::string& bytes) {
+            std::vector<std::string> all;
+            const core::IniFile parsed = core::IniFile::parse(bytes);
+            for (const core::IniFile::Section& section : parsed.allSections())
+                for (const core::IniFile::Entry& entry : section.entries)
+                    all.push_back(section.name + "/" + entry.name + "=" + entry.value);
+            return all;
+        };
+        EXPECT_EQ(entries(copy), entries(c.shipped));
+    }
 }
 
 TEST(WordsToolCopy, NeverReplacesWhatIsInThePlayersPlace) {
