@@ -27,6 +27,12 @@ const FaceFont& faceFont(Face face) { return kFaceFonts[static_cast<std::size_t>
 
 }  // namespace
 
+QFont controlsFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
 QFont fontOf(Face face) {
     QFont font(QString::fromLatin1(faceFont(face).family));
     font.setPixelSize(faceFont(face).pixelSize);

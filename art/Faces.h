@@ -14,4 +14,7 @@ enum class Face { Word, NewWordCaption, Help, Key };
 // The font of face, by the family names the game asks for (Fonts.h maps them onto this system).
 QFont fontOf(Face face);
 
+// The font of the windows' own controls, the main window's and the dialog's: plain, small.
+QFont controlsFont();
+
 }  // namespace art

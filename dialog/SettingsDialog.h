@@ -47,7 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private slots:
+private:
     // Opens the link's caption with the desktop's default handler; a failure shows nothing.
     void showHomePage();
     // The bare credits page: all three labels navy, the pictures back to "M1" and "N1".
@@ -57,7 +57,6 @@ private slots:
     void showSecondAuthorHover();
     void showFirstAuthorHover();
 
-private:
     // Builds the dialog on the credits page with the normal pictures "M1" and "N1".
     SettingsDialog(QWidget* owner, art::Pictures& pictures);
     // A credit picture in the rendering that suits the screen.

@@ -15,6 +15,7 @@
 #include <exception>
 #include <optional>
 
+#include "art/Faces.h"
 #include "art/Outline.h"
 #include "core/Choreography.h"
 #include "core/Layout.h"
@@ -43,13 +44,6 @@ QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}
 QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
 
 QString fromGameText(const std::string& cp1251) { return QString::fromStdString(core::cp1251ToUtf8(cp1251)); }
-
-// The window's own font; its captions each draw in a face of their own (art/Faces.h).
-QFont windowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 // The text colour of an enabled control; a disabled one keeps the greyed look.
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -101,7 +95,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     : QWidget(nullptr, Qt::FramelessWindowHint), game_(std::move(random), std::move(vocabularyPath)) {
     setWindowTitle(appTitle());
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
-    setFont(windowFont());
+    setFont(art::controlsFont());
     setMouseTracking(true);
     // Where a compositor shows the window (every Wayland one among them), the cut-away part is
     // see-through by its own alpha as well as by the shape, which a compositor may use only for

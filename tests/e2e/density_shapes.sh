@@ -66,6 +66,7 @@ kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 # Two monitors side by side, the right one at twice the scale; no window manager, so the game
 # moves itself.
 E2E_SCREEN=(2560 1024)
+stop_x
 start_x
 xrandr --setmonitor left 1280/338x1024/270+0+0 screen >/dev/null
 xrandr --setmonitor right 1280/338x1024/270+1280+0 none >/dev/null
