@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "core/Vocabulary.h"
@@ -32,6 +33,26 @@ std::string besideProgram(const std::string& programFolder, std::string_view rel
 bool fileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string fileAddress(const std::string& absolutePath) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char c : absolutePath) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 && byte < 0x80)
+            address += c;
+        else if (c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+            address += c;
+        else
+            address += {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
+    }
+    return address;
 }
 
 std::optional<std::string> playerDataFolder(const LookupEnvironment& environment) {

@@ -54,6 +54,13 @@ std::vector<std::string> homePagePlaces(const std::string& programFolder, std::s
 // The places on one line, separated by commas, for a message that names them.
 std::string joinedPlaces(const std::vector<std::string>& places);
 
+// True when path names a regular file (through symbolic links): not a folder, device or pipe.
+bool isRegularFile(const std::string& path);
+
+// The address of the file at an absolute path, "file://" and the path's bytes, whatever their
+// encoding, with every byte but ASCII letters, digits, "-._~" and "/" written as %XX.
+std::string fileAddress(const std::string& absolutePath);
+
 // The first of places that holds a file; nullopt when none does.
 std::optional<std::string> firstExisting(const std::vector<std::string>& places, const FileExistsCheck& exists);
 

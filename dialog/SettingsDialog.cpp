@@ -27,9 +27,11 @@
 #include <malloc.h>
 #endif
 
+#include "art/Faces.h"
 #include "art/Fonts.h"
 #include "art/Pictures.h"
 #include "core/FilePlaces.h"
+#include "core/ProgramEnvironment.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
 #include "dialog/CreditImage.h"
@@ -106,13 +108,19 @@ QString homePageCaption() {
     return kHomePageUrl[0] == '\0' ? QString::fromLatin1(core::kHomePageFileName) : QString::fromUtf8(kHomePageUrl);
 }
 
-// The game's own page: beside the program, else with the installed docs; when neither is there,
-// the one beside the program, which then opens nothing.
-QString ownPagePath() {
-    const std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+// The game's own page, a regular file beside the program, else with the installed docs, by its
+// absolute address; none when neither place holds one.
+std::optional<QUrl> ownPageAddress() {
+    // The folder's bytes as the system has them: a folder's name need not be UTF-8 (one unpacked
+    // from a Windows archive is in its code page), and a Qt string of it would lose it.
+    const std::string folder = core::runningProgramFolder();
+    if (folder.empty())
+        return std::nullopt;
     const std::vector<std::string> places = core::homePagePlaces(folder, kHomePageFromProgram);
-    const std::string page = core::firstExisting(places, core::fileExists).value_or(places.front());
-    return QFile::decodeName(QByteArray::fromStdString(page));
+    const std::optional<std::string> page = core::firstExisting(places, core::isRegularFile);
+    if (!page)
+        return std::nullopt;
+    return QUrl::fromEncoded(QByteArray::fromStdString(core::fileAddress(*page)), QUrl::StrictMode);
 }
 
 }  // namespace
@@ -139,14 +147,13 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
       exitKeyLabel_(
           named(new QLabel(QStringLiteral("Выберите  клавишу для выхода из игры :"), exitGroup_), "exitKeyLabel")),
       exitKeyComboBox_(named(new ExitKeyComboBox(exitGroup_), "exitKeyComboBox")) {
-    // The authors' face is looked for among the installed fonts only now: the main window's
-    // captions need no font, so this may be the game's first look into the font database.
+    // The authors' face is mapped onto the installed fonts only now, when it is first needed.
     art::installDialogFontSubstitution();
     installDialogAccessibility();
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Что это такое ?"));
     setFixedSize(350, 220);
-    setFont(gameFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(art::controlsFont());
 
     frame_->setGeometry(8, 8, 337, 201);
     frame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -203,7 +210,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     // The credits.
     firstAuthorLabel_->setGeometry(8, -6, 136, 49);
     secondAuthorLabel_->setGeometry(168, 4, 141, secondAuthorLabel_->heightForWidth(141));
-    QFont linkFont = gameFont(QStringLiteral("MS Sans Serif"), 11);
+    QFont linkFont = art::controlsFont();
     linkFont.setUnderline(true);
     homePageLink_->setFont(linkFont);
     homePageLink_->move(72, 152);
@@ -277,9 +284,10 @@ const QImage& SettingsDialog::creditPicture(const char* name) const {
 }
 
 void SettingsDialog::showHomePage() {
-    const QString caption = homePageLink_->text();
-    const QUrl address = kHomePageUrl[0] == '\0' ? QUrl::fromLocalFile(ownPagePath()) : QUrl::fromUserInput(caption);
-    QDesktopServices::openUrl(address);  // no handler, no page: nothing to tell the player
+    const std::optional<QUrl> address =
+        kHomePageUrl[0] == '\0' ? ownPageAddress() : QUrl::fromUserInput(homePageLink_->text());
+    if (address)
+        QDesktopServices::openUrl(*address);  // no handler, no page: nothing to tell the player
 }
 
 void SettingsDialog::showNormalLook() {

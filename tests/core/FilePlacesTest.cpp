@@ -5,6 +5,7 @@
 // folder by the XDG rules, the installed places found from the program's folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -131,6 +132,34 @@ TEST(ShippedPlaces, TheInstalledFileThenTheOneBesideTheProgram) {
     EXPECT_EQ(core::homePagePlaces("/usr/games", "../share/doc/syrokot"),
               (std::vector<std::string>{"/usr/games/syrokot.html", "/usr/share/doc/syrokot/syrokot.html"}));
     EXPECT_EQ(core::homePagePlaces("", "../share/doc/syrokot"), std::vector<std::string>{"syrokot.html"});
+}
+
+TEST(FilePlaces, OnlyARegularFileIsTheGamesPage) {
+    // A folder or a pipe of the page's name is passed over, as if nothing were there.
+    TempDir dir;
+    const std::string file = dir.write("page.html", "<html></html>");
+    std::filesystem::create_directory(dir.path("folder.html"));
+    ASSERT_EQ(mkfifo(dir.path("pipe.html").c_str(), 0600), 0);
+    std::filesystem::create_symlink(file, dir.path("link.html"));
+    const struct {
+        const char* name;
+        bool regular;
+    } cases[] = {{"page.html", true},
+                 {"link.html", true},
+                 {"folder.html", false},
+                 {"pipe.html", false},
+                 {"missing.html", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(core::isRegularFile(dir.path(c.name)), c.regular);
+    }
+    EXPECT_EQ(core::firstExisting({dir.path("pipe.html"), dir.path("folder.html"), file}, core::isRegularFile), file);
+}
+
+TEST(FilePlaces, AFileAddressKeepsEveryByteOfItsPath) {
+    // A folder unpacked from a Windows archive is named in Windows-1251: «Игры» is C8 E3 F0 FB.
+    EXPECT_EQ(core::fileAddress("/home/p/\xC8\xE3\xF0\xFB/syrokot.html"), "file:///home/p/%C8%E3%F0%FB/syrokot.html");
+    EXPECT_EQ(core::fileAddress("/a b/#x?y%z/Ёж-1.0_~.html"), "file:///a%20b/%23x%3Fy%25z/%D0%81%D0%B6-1.0_~.html");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QStringDecoder>
@@ -685,8 +686,18 @@ private slots:
     void theLinkOpensItsAddressAndTheDialogStays() {
         const bool ownPage = kHomePageUrl[0] == '\0';
         const QString caption = ownPage ? QStringLiteral("syrokot.html") : QString::fromUtf8(kHomePageUrl);
-        const QUrl address = ownPage ? QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/syrokot.html")
-                                     : QUrl::fromUserInput(caption);
+        const QString besideProgram = QCoreApplication::applicationDirPath() + "/syrokot.html";
+        const QUrl address = ownPage ? QUrl::fromLocalFile(besideProgram) : QUrl::fromUserInput(caption);
+        // The own page opens only where it is: one beside the test program, for the test.
+        QFile page(besideProgram);
+        const bool madeHere = ownPage && !page.exists();
+        if (madeHere)
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        const auto removeMade = qScopeGuard([&] {
+            if (madeHere)
+                QFile::remove(besideProgram);
+        });
         std::optional<core::GameSettings> edited;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(address.scheme(), &catcher, "open");
@@ -725,6 +736,28 @@ private slots:
     }
 
     // Installed, the page lies with the docs rather than beside the program: the link opens it there.
+    void aFolderOrNothingOfThePagesNameOpensNothing() {
+        // Only the game's own page opens, as a regular file: a folder of its name beside the
+        // program, and no page anywhere, open nothing at all.
+        if (kHomePageUrl[0] != '\0')
+            QSKIP("this build's link opens an address of its own");
+        const QString besideProgram = QCoreApplication::applicationDirPath() + "/syrokot.html";
+        if (QFileInfo::exists(besideProgram))
+            QSKIP("a page lies beside the test program");
+        QVERIFY(QDir().mkdir(besideProgram));
+        const auto removeMade = qScopeGuard([&] { QDir().rmdir(besideProgram); });
+        std::optional<core::GameSettings> edited;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const bool shown = open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
+            QTest::mouseClick(d.homePageLink, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            closeBox(d);
+        });
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(shown);
+        QCOMPARE(catcher.urls, QList<QUrl>{});
+    }
+
     void theOwnPageIsFoundWithTheInstalledDocs() {
         if (kHomePageUrl[0] != '\0')
             QSKIP("this build's link opens an address of its own");
