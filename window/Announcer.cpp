@@ -22,5 +22,3 @@ void Announcer::announce(const QString& message) {
     line->setAccessibleName(message);
     line->setFocus(Qt::OtherFocusReason);
 }
-
-QString Announcer::lastMessage() const { return lines_[1 - next_]->accessibleName(); }

@@ -22,8 +22,6 @@ public:
     explicit Announcer(QWidget* window);
 
     void announce(const QString& message);
-    // The message announced last, "" before the first.
-    QString lastMessage() const;
 
 private:
     std::array<QWidget*, 2> lines_{};

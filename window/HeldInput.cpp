@@ -55,7 +55,8 @@ void HeldInput::release() {
         held_.pop_front();
         next();
     }
-    holdsEvents_ = !held_.empty() && holdsEvents_;
+    if (held_.empty())
+        holdsEvents_ = false;
 }
 
 void HeldInput::runOrHold(std::function<void()> action) {

@@ -262,6 +262,21 @@ class SettingsDialogTest : public QObject {
         return QTest::qWaitFor([&dialog] { return dialog.isNull(); }) && done;
     }
 
+    // Opens the dialog, clicks the credits link once and closes the dialog; opened is every file
+    // address the click asked the desktop to open. False when the dialog did not play along.
+    bool clickTheLink(QList<QUrl>& opened) {
+        std::optional<core::GameSettings> edited;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const bool shown = open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
+            QTest::mouseClick(d.homePageLink, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            closeBox(d);
+        });
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        opened = catcher.urls;
+        return shown;
+    }
+
     bool isNormalLook(const OpenDialog& d) {
         return fontColour(d.firstAuthorLabel) == kNavy && fontColour(d.secondAuthorLabel) == kNavy &&
                fontColour(d.homePageLink) == kNavy && d.firstAuthorImage->picture() == &pictures_.picture("M1") &&
@@ -746,16 +761,9 @@ private slots:
             QSKIP("a page lies beside the test program");
         QVERIFY(QDir().mkdir(besideProgram));
         const auto removeMade = qScopeGuard([&] { QDir().rmdir(besideProgram); });
-        std::optional<core::GameSettings> edited;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        const bool shown = open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
-            QTest::mouseClick(d.homePageLink, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-            closeBox(d);
-        });
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(shown);
-        QCOMPARE(catcher.urls, QList<QUrl>{});
+        QList<QUrl> opened;
+        QVERIFY(clickTheLink(opened));
+        QCOMPARE(opened, QList<QUrl>{});
     }
 
     void theOwnPageIsFoundWithTheInstalledDocs() {
@@ -769,17 +777,11 @@ private slots:
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        std::optional<core::GameSettings> edited;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        const bool shown = open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
-            QTest::mouseClick(d.homePageLink, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-            closeBox(d);
-        });
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QList<QUrl> opened;
+        const bool shown = clickTheLink(opened);
         QDir(createdFrom).removeRecursively();
         QVERIFY(shown);
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
     }
 
     void tabMovesThroughTheSettingsInOrder() {
