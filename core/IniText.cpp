@@ -53,10 +53,12 @@ IniLine lineOf(std::string_view line, int number) {
     return read;
 }
 
-// A UTF-32LE BOM begins as a UTF-16LE one does. Only a text that is all UTF-32 is taken for
-// UTF-32: UTF-16 text can hardly be, since every second unit of it would be a control character.
+// A UTF-32LE BOM begins as a UTF-16LE one does. Only a text that holds UTF-32 after its marker,
+// and nothing else, is taken for UTF-32: UTF-16 text can hardly be, since every second unit of it
+// would be a control character. The four bytes alone are a UTF-16LE list of one NUL.
 bool looksLikeUtf32Le(std::string_view bytes) {
-    return bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) && isValidUtf32(bytes.substr(4), ByteOrder::Little);
+    return bytes.size() > 4 && bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) &&
+           isValidUtf32(bytes.substr(4), ByteOrder::Little);
 }
 
 }  // namespace

@@ -191,6 +191,13 @@ TEST(IniFileEncoding, EveryEncodingReadsAsWindows1251) {
     }
 }
 
+TEST(IniFileEncoding, AUtf16LeMarkBeforeOneNulIsNotUtf32) {
+    // FF FE 00 00 is the UTF-32LE marker with nothing after it, or a UTF-16LE list of one NUL, as
+    // Windows writes one: it is the list.
+    EXPECT_EQ(IniFile::parse(std::string_view("\xFF\xFE\0\0", 4)).encoding(), FileEncoding::Utf16LeBom);
+    EXPECT_EQ(IniFile::parse(std::string_view("\xFF\xFE\0\0[\0\0\0", 8)).encoding(), FileEncoding::Utf32LeBom);
+}
+
 TEST(IniFileEncoding, AsciiAndInvalidUtf8AreWindows1251) {
     EXPECT_EQ(IniFile::parse("[s]\nk=v\n").encoding(), FileEncoding::Cp1251);
     // "ПЁС" in Windows-1251 is not UTF-8; neither is a UTF-8 file with one stray byte.
