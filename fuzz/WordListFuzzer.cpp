@@ -294,7 +294,10 @@ void checkEncodings(std::string_view bytes) {
         const std::optional<std::string> encoded = glibcConvert(other.name, "UTF-8", utf8);
         check(encoded.has_value(), "glibc cannot encode the UTF-8 of a list");
         const IniFile read = IniFile::parse(std::string(other.bom) + *encoded);
-        check(read.encoding() == other.encoding, "a BOM is not seen");
+        // An empty UTF-32LE list is its marker alone, the same four bytes as a UTF-16LE list of one
+        // NUL; the reader takes them for the latter, and both hold no entries.
+        const bool ambiguous = encoded->empty() && other.encoding == core::FileEncoding::Utf32LeBom;
+        check(read.encoding() == (ambiguous ? core::FileEncoding::Utf16LeBom : other.encoding), "a BOM is not seen");
         check(sameSections(original, read), "the list reads differently from UTF-16BE or UTF-32");
     }
 }
