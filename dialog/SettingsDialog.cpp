@@ -37,12 +37,13 @@
 #include "dialog/CreditImage.h"
 #include "dialog/DialogAccessibility.h"
 #include "dialog/ExitKeyComboBox.h"
-#include "dialog/FrameCentring.h"
 #include "dialog/HomePage.h"
 #include "dialog/HomePageLink.h"
 #include "dialog/NarrowArrowStyle.h"
 #include "dialog/SpeedEdit.h"
-#include "dialog/StayInView.h"
+#include "placement/FrameCentring.h"
+#include "placement/ScreenPlacement.h"
+#include "placement/StayInView.h"
 
 namespace {
 

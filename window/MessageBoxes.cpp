@@ -3,12 +3,13 @@
 
 #include "window/MessageBoxes.h"
 
-#include "dialog/FrameCentring.h"
-#include "dialog/StayInView.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
+
+#include "placement/FrameCentring.h"
+#include "placement/ScreenPlacement.h"
+#include "placement/StayInView.h"
 
 // Kept apart from Qt's display name, which the X11 platform would append to every window title.
 QString appTitle() { return QStringLiteral("Игра=Сырокот="); }

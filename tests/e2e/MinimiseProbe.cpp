@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "dialog/StayInView.h"
+#include "placement/StayInView.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -30,11 +30,3 @@ private:
     QSize placedBy_;  // the frame's size at the last placing
     bool painted_ = false;
 };
-
-// Where a rectangle of size with its top-left corner at topLeft lies wholly within area, moved as
-// little as it can be; one larger than the area keeps to its top-left corner.
-QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area);
-
-// The centre of a window as the window system has it. Qt's own idea of a frameless window's
-// place can be stale once a window manager has taken the window over, so ask the server.
-QPoint windowCentre(const QWidget* window);
