@@ -6,10 +6,14 @@
 // asked (openbox offers the iconify action to every dialog), and with it the main window; the
 // game would then wait on a window nobody can see. Iconified, the window comes straight back;
 // on Wayland, where Qt's own title bar offers every dialog a minimise button and a client cannot
-// undo a minimise, a new window takes its place.
+// undo a minimise, a new window takes its place. A compositor that minimises the window without
+// telling the game is found out when the focus goes to a window it blocks: the window is then
+// asked back to the front.
 
 #include <QObject>
 #include <QWidget>
+
+class QWindow;
 
 class StayInView final : public QObject {
 public:
@@ -20,5 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    explicit StayInView(QWidget* window) : QObject(window), window_(window) {}
+    void focusMoved(QWindow* focused);
+
+    QWidget* window_;
 };
