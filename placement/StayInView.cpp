@@ -5,11 +5,15 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
 namespace {
+
+// How long a compositor may take to make the window active when asked.
+constexpr int kActivationWaitMs = 300;
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // True when window is one that owner opened over itself: its list or a tooltip.
 bool openedOver(const QWindow* window, const QWindow* owner) {
@@ -27,39 +31,46 @@ void StayInView::apply(QWidget* window) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, keeper, &StayInView::focusMoved);
 }
 
-void StayInView::focusMoved(QWindow* focused) {
-    // A compositor may minimise a window without a word to its client (KWin on Wayland, from its
-    // own title bar), and then hands the focus to a window this one blocks, as it does when the
-    // player clicks the hut. Asked to be active, the window comes back to the front.
-    QWindow* own = window_->windowHandle();
-    if (!focused || !own || QGuiApplication::modalWindow() != own || openedOver(focused, own))
+bool StayInView::blocksTheGame() const {
+    return window_->isVisible() && QGuiApplication::modalWindow() == window_->windowHandle();
+}
+
+void StayInView::bringBack() {
+    if (onWayland()) {
+        // A Wayland client cannot bring back a window it has let be minimised: a new window takes
+        // its place, with all it holds.
+        window_->hide();
+        window_->show();
+        window_->activateWindow();
         return;
+    }
+    if (QWidget* owner = window_->parentWidget() ? window_->parentWidget()->window() : nullptr)
+        owner->showNormal();
+    window_->showNormal();
     window_->raise();
     window_->activateWindow();
 }
 
+void StayInView::focusMoved(QWindow* focused) {
+    // A compositor may minimise a window without a word to its client (GNOME and KWin on Wayland,
+    // from a title bar of Qt's or their own) and hand the focus to a window this one blocks, as it
+    // also does when the player clicks the hut. Asked to be active, the window comes back to the
+    // front; a compositor that refuses (GNOME does, for a window it has minimised) gets a new one.
+    if (!focused || !blocksTheGame() || openedOver(focused, window_->windowHandle()))
+        return;
+    window_->raise();
+    window_->activateWindow();
+    if (onWayland())
+        QTimer::singleShot(kActivationWaitMs, this, [this] {
+            if (blocksTheGame() && !window_->isActiveWindow())
+                bringBack();
+        });
+}
+
 bool StayInView::eventFilter(QObject* watched, QEvent* event) {
-    auto* window = qobject_cast<QWidget*>(watched);
-    if (window && event->type() == QEvent::WindowStateChange && window->isMinimized()) {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized())
         // After the window system has finished iconifying: the main window first, then this one
         // over it.
-        QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-            if (!window)
-                return;
-            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-                // A Wayland client cannot bring back a window it has let be minimised: a new
-                // window takes its place, with all it holds.
-                window->hide();
-                window->show();
-                window->activateWindow();
-                return;
-            }
-            if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
-                owner->showNormal();
-            window->showNormal();
-            window->raise();
-            window->activateWindow();
-        });
-    }
+        QTimer::singleShot(0, this, &StayInView::bringBack);
     return QObject::eventFilter(watched, event);
 }

@@ -5,10 +5,10 @@
 // Keeps a modal window of the game in view. A window manager may iconify a dialog whatever it is
 // asked (openbox offers the iconify action to every dialog), and with it the main window; the
 // game would then wait on a window nobody can see. Iconified, the window comes straight back;
-// on Wayland, where Qt's own title bar offers every dialog a minimise button and a client cannot
-// undo a minimise, a new window takes its place. A compositor that minimises the window without
-// telling the game is found out when the focus goes to a window it blocks: the window is then
-// asked back to the front.
+// on Wayland, where a client cannot undo a minimise, a new window takes its place. Qt's own
+// title bar on Wayland offers every dialog a minimise button, and a compositor's title bar may
+// too, and neither tells the game: a minimised window is found out when the focus goes to a window
+// it blocks, and is asked back to the front.
 
 #include <QObject>
 #include <QWidget>
@@ -25,6 +25,8 @@ protected:
 
 private:
     explicit StayInView(QWidget* window) : QObject(window), window_(window) {}
+    bool blocksTheGame() const;  // shown, and the modal window the game waits on
+    void bringBack();
     void focusMoved(QWindow* focused);
 
     QWidget* window_;

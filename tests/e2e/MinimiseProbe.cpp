@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // syrokot-minimise-probe: shows a dialog of the game's kind, kept in view as the game keeps its
-// boxes and its settings dialog, filled with magenta; a second later minimises it, as the
-// minimise button of Qt's own title bar on Wayland does, and prints "minimised". It runs until
-// it is ended. A window manager or compositor may hide a minimised window for good: the dialog
-// must be back on the screen.
+// boxes and its settings dialog, filled with magenta; a second later minimises it itself, so that
+// Qt knows the dialog is minimised, and prints "minimised". It runs until it is ended. A Wayland
+// compositor hides a minimised window for good: the dialog must be back on the screen.
 
 #include <QApplication>
 #include <QDialog>

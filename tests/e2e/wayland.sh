@@ -181,7 +181,8 @@ echo "checked $((${#CUT_SAMPLES[@]} / 2)) cut-away points and $((${#HUT_SAMPLES[
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 
-# A dialog minimised there (Qt's own title bar offers the button to every dialog) comes back:
+# A dialog minimised there, and known by Qt to be (kwin_wayland.sh has one minimised behind its
+# back), comes back:
 # Weston, like GNOME and KWin, would otherwise keep it hidden, and the hut would wait on it.
 [ -n "${SYROKOT_MINIMISE_PROBE:-}" ] || fail "SYROKOT_MINIMISE_PROBE must name the minimise probe"
 magenta() { convert "$1" -fill black -fuzz 0% +opaque "#FF00FF" -format '%c' histogram:info:- | awk '/#FF00FF/ { sub(":", "", $1); n = $1 } END { print n + 0 }'; }
