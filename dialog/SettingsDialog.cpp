@@ -41,6 +41,7 @@
 #include "dialog/HomePageLink.h"
 #include "dialog/NarrowArrowStyle.h"
 #include "dialog/SpeedEdit.h"
+#include "placement/FixedSizeKeeper.h"
 #include "placement/FrameCentring.h"
 #include "placement/ScreenPlacement.h"
 #include "placement/StayInView.h"
@@ -266,6 +267,7 @@ SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettin
     if (mainWindow)
         FrameCentring::apply(dialog, [mainWindow] { return windowCentre(mainWindow); });
     StayInView::apply(dialog);
+    FixedSizeKeeper::apply(dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     dialog->activateWindow();  // without a window manager nothing else gives it the keyboard

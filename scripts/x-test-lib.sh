@@ -84,6 +84,27 @@ start_kwin() {
     await_wm KWin
 }
 
+# Gives a Wayland compositor a runtime folder of the test's own and sets E2E_WAYLAND_SOCKET to the
+# name of the socket it is to open there.
+prepare_wayland() {
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    E2E_WAYLAND_SOCKET="syrokot-e2e-$$"
+}
+
+# Waits until the compositor started after prepare_wayland (process $1, named $2, logging to $3)
+# opens its socket, then points Qt at it.
+await_wayland() {
+    local pid=$1 name=$2 log=$3 i
+    for i in $(seq 1 200); do
+        [ -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND_SOCKET" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "$name ended at start: $(tail -n 5 "$log")"
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND_SOCKET" ] || fail "$name opened no Wayland socket within 10s"
+    export WAYLAND_DISPLAY=$E2E_WAYLAND_SOCKET QT_QPA_PLATFORM=wayland
+}
+
 # Copies the game into a fresh folder; with a word list file as $1, puts it beside the game.
 install_game() {
     [ -n "${SYROKOT_BIN:-}" ] || fail "SYROKOT_BIN must name the game to test"

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "placement/FixedSizeKeeper.h"
 #include "placement/FrameCentring.h"
 #include "placement/ScreenPlacement.h"
 #include "placement/StayInView.h"
@@ -47,6 +48,7 @@ QMessageBox* makeBox(QWidget* parent, const BoxRequest& request) {
     else  // centred with its frame, known once the box shows
         FrameCentring::apply(box, [area] { return area.topLeft() + QPoint(area.width() / 2, area.height() / 2); });
     StayInView::apply(box);
+    FixedSizeKeeper::apply(box);
     return box;
 }
 

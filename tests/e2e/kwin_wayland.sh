@@ -73,20 +73,13 @@ start_x
 # KWin comes from Debian with a file capability that a container may refuse to run; a copy
 # carries none, and KWin runs as well without it.
 cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland"
-export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+prepare_wayland
 mkdir -p "$E2E_TMP/kwin-home"
-socket="syrokot-e2e-$$"
-HOME="$E2E_TMP/kwin-home" "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" \
+HOME="$E2E_TMP/kwin-home" "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --socket "$E2E_WAYLAND_SOCKET" \
     --width "${E2E_SCREEN[0]}" --height "${E2E_SCREEN[1]}" >"$E2E_TMP/kwin.log" 2>&1 &
 kwin=$!
 E2E_PIDS+=("$kwin")
-for i in $(seq 1 200); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$kwin" 2>/dev/null || fail "KWin ended at start: $(tail -n 5 "$E2E_TMP/kwin.log")"
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "KWin opened no Wayland socket within 10s"
+await_wayland "$kwin" KWin "$E2E_TMP/kwin.log"
 # Where KWin's output lies on the X screen.
 eval "$(xdotool search --pid "$kwin" --onlyvisible --name . getwindowgeometry --shell | grep -E '^(X|Y)=')"
 OUTPUT_X=$X OUTPUT_Y=$Y
@@ -94,7 +87,6 @@ OUTPUT_X=$X OUTPUT_Y=$Y
 write_word_list "$E2E_TMP/words.ini" 1=КОТ 2=ДОМ
 install_game "$E2E_TMP/words.ini"
 xdotool mousemove 0 0
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 start_game
 
 # Where KWin has put the hut, from KWin itself: a Wayland client does not know its own place.

@@ -42,24 +42,15 @@ fi
 # Starts Weston on its own socket in a runtime folder of this test's own, with one flat desktop
 # colour, no panel and no animations, and the screenshooter allowed (--debug); waits for its socket.
 start_weston() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    prepare_wayland
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' \
         "$DESKTOP_COLOUR" >"$E2E_TMP/weston.ini"
     printf 'animation=none\nstartup-animation=none\nclose-animation=none\nfocus-animation=none\n' >>"$E2E_TMP/weston.ini"
-    local socket="syrokot-e2e-$$"
-    weston --config="$E2E_TMP/weston.ini" --backend=headless-backend.so --use-pixman --socket="$socket" \
+    weston --config="$E2E_TMP/weston.ini" --backend=headless-backend.so --use-pixman --socket="$E2E_WAYLAND_SOCKET" \
         --width="${WESTON_SCREEN[0]}" --height="${WESTON_SCREEN[1]}" --debug >"$E2E_TMP/weston.log" 2>&1 &
     WESTON_PID=$!
     E2E_PIDS+=("$WESTON_PID")
-    local i
-    for i in $(seq 1 200); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(tail -n 5 "$E2E_TMP/weston.log")"
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston opened no socket within 10s"
-    export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+    await_wayland "$WESTON_PID" Weston "$E2E_TMP/weston.log"
     unset DISPLAY  # the game must find Weston, never an X server
 }
 
@@ -180,29 +171,6 @@ echo "checked $((${#CUT_SAMPLES[@]} / 2)) cut-away points and $((${#HUT_SAMPLES[
 
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
-
-# A dialog minimised there, and known by Qt to be (kwin_wayland.sh has one minimised behind its
-# back), comes back:
-# Weston, like GNOME and KWin, would otherwise keep it hidden, and the hut would wait on it.
-[ -n "${SYROKOT_MINIMISE_PROBE:-}" ] || fail "SYROKOT_MINIMISE_PROBE must name the minimise probe"
-magenta() { convert "$1" -fill black -fuzz 0% +opaque "#FF00FF" -format '%c' histogram:info:- | awk '/#FF00FF/ { sub(":", "", $1); n = $1 } END { print n + 0 }'; }
-"$SYROKOT_MINIMISE_PROBE" >"$E2E_TMP/minimise.out" 2>"$E2E_TMP/minimise.log" &
-probe=$!
-E2E_PIDS+=("$probe")
-for i in $(seq 1 100); do
-    grep -q minimised "$E2E_TMP/minimise.out" && break
-    sleep 0.05
-done
-grep -q minimised "$E2E_TMP/minimise.out" || fail "the minimise probe did not minimise its dialog"
-shown=0
-for i in $(seq 1 20); do
-    sleep 0.2
-    shoot "$E2E_TMP/minimised.png" && shown=$(magenta "$E2E_TMP/minimised.png")
-    [ "$shown" -ge $((300 * 150)) ] && break
-done
-[ "$shown" -ge $((300 * 150)) ] || fail "a minimised dialog stays away on Wayland ($shown pixels of it show)"
-kill "$probe"
-wait "$probe" 2>/dev/null || true
 
 kill "$WESTON_PID"
 wait "$WESTON_PID" 2>/dev/null || true

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "placement/FixedSizeKeeper.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
+
+void FixedSizeKeeper::apply(QWidget* window) { window->installEventFilter(new FixedSizeKeeper(window)); }
+
+void FixedSizeKeeper::statesAsked(Qt::WindowState state) {
+    // Asked before the compositor answers: the size it will give is let in.
+    if (!(kFilling & state) || ownSize_.isValid() || window_->minimumSize() != window_->maximumSize())
+        return;
+    ownSize_ = window_->size();
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* window = watched == window_ ? window_->windowHandle() : nullptr;
+    if (!window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show && !watchingStates_) {
+        watchingStates_ = true;
+        connect(window, &QWindow::windowStateChanged, this, &FixedSizeKeeper::statesAsked);
+    } else if (event->type() == QEvent::Resize && ownSize_.isValid()) {
+        // The window's own states, not the widget's: a title bar of Qt's sets them on the window.
+        const bool filling = (window->windowStates() & kFilling) != 0;
+        if (filling && window_->size() != ownSize_) {
+            // The compositor has had its size: back to the window's own, once this resize is done.
+            QTimer::singleShot(0, this, [this] {
+                if (QWindow* handle = window_->windowHandle())
+                    handle->setWindowStates(Qt::WindowNoState);
+            });
+        } else if (!filling && window_->size() == ownSize_) {
+            window_->setFixedSize(ownSize_);
+            ownSize_ = QSize();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Syrokot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// syrokot-title-bar-probe minimise|maximise: shows a dialog of the game's kind, of fixed size and
+// kept in view and at its size as the game keeps its boxes and its settings dialog, filled with
+// magenta; a second later does to it what it is asked, and prints "minimised" or "maximised",
+// then runs until it is ended.
+//   minimise: the dialog minimises itself, so that Qt knows it is minimised. A Wayland
+//             compositor hides a minimised window for good: the dialog must be back on the screen.
+//   maximise: the dialog's window is maximised as the maximise button of Qt's own title bar on
+//             Wayland does it. Weston then gives it the whole screen and ends the connection of
+//             a window that does not take that size: the dialog must live, at its own size.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPalette>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+
+#include "placement/FixedSizeKeeper.h"
+#include "placement/StayInView.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const bool maximise = argc == 2 && std::strcmp(argv[1], "maximise") == 0;
+    if (argc != 2 || (!maximise && std::strcmp(argv[1], "minimise") != 0)) {
+        std::fprintf(stderr, "usage: syrokot-title-bar-probe minimise|maximise\n");
+        return 2;
+    }
+    QDialog dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(QStringLiteral("title bar probe"));
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, QColor(255, 0, 255));
+    dialog.setPalette(palette);
+    dialog.setAutoFillBackground(true);
+    dialog.setFixedSize(300, 200);
+    StayInView::apply(&dialog);
+    FixedSizeKeeper::apply(&dialog);
+    dialog.show();
+    QTimer::singleShot(1000, &dialog, [&dialog, maximise] {
+        if (maximise) {
+            QWindow* window = dialog.windowHandle();
+            window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+        } else {
+            dialog.showMinimized();
+        }
+        std::printf(maximise ? "maximised\n" : "minimised\n");
+        std::fflush(stdout);
+    });
+    return application.exec();
+}

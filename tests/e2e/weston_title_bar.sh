@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Syrokot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Weston draws no title bars: Qt draws its own on every dialog, with minimise and maximise buttons
+# whatever the game asks for. What those buttons do to a dialog of the game's kind, on a Weston
+# nested in a private X server (a headless Weston neither activates a window nor holds a
+# maximised one to the size it gives): syrokot-title-bar-probe (SYROKOT_TITLE_BAR_PROBE) minimises
+# or maximises a magenta dialog of fixed size.
+source "$(dirname "$0")/../../scripts/x-test-lib.sh"
+
+DIALOG_PIXELS=$((300 * 200))  # the probe's dialog, without its title bar
+
+for tool in weston import convert; do
+    command -v "$tool" >/dev/null || fail "this test needs $tool (Debian packages weston, imagemagick)"
+done
+[ -n "${SYROKOT_TITLE_BAR_PROBE:-}" ] || fail "SYROKOT_TITLE_BAR_PROBE must name the title bar probe"
+
+# The number of magenta pixels on the screen.
+magenta() {
+    import -window root "$E2E_TMP/screen.png"
+    convert "$E2E_TMP/screen.png" -fill black -fuzz 0% +opaque "#FF00FF" -format %c histogram:info:- |
+        awk 'toupper($3) == "#FF00FF" { sub(":", "", $1); n = $1 } END { print n + 0 }'
+}
+
+# Starts the probe doing $1 (minimise or maximise) and waits until it has done it.
+start_probe() {
+    "$SYROKOT_TITLE_BAR_PROBE" "$1" >"$E2E_TMP/$1.out" 2>"$E2E_TMP/$1.log" &
+    PROBE_PID=$!
+    E2E_PIDS+=("$PROBE_PID")
+    local i
+    for i in $(seq 1 100); do
+        grep -q "${1}d" "$E2E_TMP/$1.out" && return 0
+        kill -0 "$PROBE_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    fail "the title bar probe did not $1 its dialog: $(cat "$E2E_TMP/$1.log")"
+}
+
+stop_probe() {
+    kill "$PROBE_PID" 2>/dev/null || true
+    wait "$PROBE_PID" 2>/dev/null || true
+}
+
+# Waits up to 4 s until the dialog shows whole and no larger; sets SHOWN to its magenta pixels.
+await_dialog() {
+    local i
+    SHOWN=0
+    for i in $(seq 1 20); do
+        sleep 0.2
+        SHOWN=$(magenta)
+        [ "$SHOWN" -ge $((DIALOG_PIXELS * 3 / 4)) ] && [ "$SHOWN" -le "$DIALOG_PIXELS" ] && return 0
+    done
+    return 1
+}
+
+start_x
+prepare_wayland
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\nanimation=none\n' >"$E2E_TMP/weston.ini"
+printf 'startup-animation=none\nclose-animation=none\nfocus-animation=none\n' >>"$E2E_TMP/weston.ini"
+weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --socket="$E2E_WAYLAND_SOCKET" \
+    --width="${E2E_SCREEN[0]}" --height="${E2E_SCREEN[1]}" >"$E2E_TMP/weston.log" 2>&1 &
+E2E_PIDS+=("$!")
+await_wayland "$!" Weston "$E2E_TMP/weston.log"
+
+# A dialog minimised, and known by Qt to be (kwin_wayland.sh has one minimised behind its back),
+# comes back: Weston, like GNOME and KWin, would otherwise keep it
+# hidden, and the hut would wait on it.
+start_probe minimise
+await_dialog || fail "a minimised dialog stays away on Wayland ($SHOWN pixels of it show)"
+stop_probe
+echo "a minimised dialog came back"
+
+# A dialog maximised by its title bar's button lives on, at its own size.
+start_probe maximise
+sleep 1  # Weston has answered by now
+kill -0 "$PROBE_PID" 2>/dev/null ||
+    fail "Weston ended the connection of a maximised dialog of fixed size: $(tail -n 1 "$E2E_TMP/maximise.log")"
+await_dialog ||
+    fail "a maximised dialog does not keep its size ($SHOWN pixels of it show, $DIALOG_PIXELS are its own)"
+stop_probe
+echo "weston_title_bar: passed"
