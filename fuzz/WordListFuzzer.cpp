@@ -276,10 +276,14 @@ void checkEncodings(std::string_view bytes) {
     const IniFile withBom = IniFile::parse("\xEF\xBB\xBF" + utf8);
     const IniFile utf16 = IniFile::parse("\xFF\xFE" + utf8ToUtf16Le(utf8));
     check(withBom.encoding() == core::FileEncoding::Utf8Bom, "a UTF-8 BOM is not seen");
-    check(utf16.encoding() == core::FileEncoding::Utf16LeBom, "a UTF-16LE BOM is not seen");
     check(sameSections(original, plain), "the list reads differently from UTF-8");
     check(sameSections(original, withBom), "the list reads differently from UTF-8 with a BOM");
-    check(sameSections(original, utf16), "the list reads differently from UTF-16LE");
+    // A text that begins with NUL begins in UTF-16LE with FF FE 00 00, the UTF-32LE marker, and
+    // may read as either; no word list begins so.
+    if (!utf8.starts_with('\0')) {
+        check(utf16.encoding() == core::FileEncoding::Utf16LeBom, "a UTF-16LE BOM is not seen");
+        check(sameSections(original, utf16), "the list reads differently from UTF-16LE");
+    }
     // The other encodings with a BOM, made by glibc from the UTF-8.
     const struct {
         const char* name;
