@@ -192,6 +192,15 @@ pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# The number of pixels of colour $1 (#rrggbb) in picture $2, after the ImageMagick options that
+# follow (a crop, say).
+pixels_of() {
+    local colour=$1 picture=$2
+    shift 2
+    convert "$picture" "$@" -fill black -fuzz 0% +opaque "$colour" -format %c histogram:info:- |
+        awk -v colour="$colour" 'toupper($3) == toupper(colour) { sub(":", "", $1); n = $1 } END { print n + 0 }'
+}
+
 # Writes a word list with the marker; $1 is the file, the rest are "SECTION=WORD" pairs that fill
 # every key 1..50 of that section with WORD. Text is given in UTF-8 and written in Windows-1251.
 write_word_list() {

@@ -41,8 +41,7 @@ on_dialog() {
 # The number of olive pixels on the screen.
 olive_pixels() {
     import -window root "$E2E_TMP/olive.png"
-    convert "$E2E_TMP/olive.png" -fill black -fuzz 0% +opaque "$OLIVE" -format %c histogram:info:- |
-        awk -v colour="$OLIVE" 'toupper($3) == toupper(colour) { sub(":", "", $1); n = $1 } END { print n + 0 }'
+    pixels_of "$OLIVE" "$E2E_TMP/olive.png"
 }
 
 # Waits up to $2 s until the dialog shows ($1 = shown) or shows nowhere ($1 = gone).

@@ -153,10 +153,8 @@ for ((i = 0, j = 0; i < ${#HUT_SAMPLES[@]}; i += 5, j += 3)); do
         problems+=("the hut at ${HUT_SAMPLES[*]:i:2} shows ${SEEN[*]:j:3}, not its ${HUT_SAMPLES[*]:i+2:3}")
 done
 
-# Desktop pixels inside the box: everything else black, then the count of the desktop's colour.
-desktop_pixels=$(convert "$E2E_TMP/shot.png" -crop "${box_width}x${box_height}+${box_left}+${box_top}" +repage \
-    -fill black -fuzz 0% +opaque "#$DESKTOP_COLOUR" -format %c histogram:info:- |
-    awk -v colour="#$DESKTOP_COLOUR" 'toupper($3) == toupper(colour) { sub(":", "", $1); n = $1 } END { print n + 0 }') ||
+# Desktop pixels inside the box.
+desktop_pixels=$(pixels_of "#$DESKTOP_COLOUR" "$E2E_TMP/shot.png" -crop "${box_width}x${box_height}+${box_left}+${box_top}" +repage) ||
     fail "could not count the desktop's pixels in the screenshot"
 share=$(awk -v n="$desktop_pixels" -v area=$((box_width * box_height)) 'BEGIN { printf "%.1f", 1000 * n / area }')
 echo "desktop inside the box: $share per mille, cut away in the picture: $CUT_PER_MILLE per mille"

@@ -19,8 +19,7 @@ done
 # The number of magenta pixels on the screen.
 magenta() {
     import -window root "$E2E_TMP/screen.png"
-    convert "$E2E_TMP/screen.png" -fill black -fuzz 0% +opaque "#FF00FF" -format %c histogram:info:- |
-        awk 'toupper($3) == "#FF00FF" { sub(":", "", $1); n = $1 } END { print n + 0 }'
+    pixels_of "#FF00FF" "$E2E_TMP/screen.png"
 }
 
 # Starts the probe doing $1 (minimise or maximise) and waits until it has done it.
