@@ -264,7 +264,7 @@ std::vector<std::string> IniFile::readKeys(std::string_view section) const {
     return keys;
 }
 
-void IniFile::visitKeys(std::string_view fileBytes, std::string_view section,
+bool IniFile::visitKeys(std::string_view fileBytes, std::string_view section,
                         const std::function<void(std::string_view name)>& visit) {
     const DecodedText decoded = decodeWordList(fileBytes);
     const std::string_view wanted = trimBlanks(section);
@@ -278,6 +278,7 @@ void IniFile::visitKeys(std::string_view fileBytes, std::string_view section,
             visit(line.name);
         }
     });
+    return found;
 }
 
 bool IniFile::hasSection(std::string_view section) const { return find(section) != nullptr; }

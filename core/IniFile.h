@@ -48,7 +48,8 @@ public:
     // Every key name of the section that has '=', in file order, duplicates included.
     std::vector<std::string> readKeys(std::string_view section) const;
     // What readKeys of a parse of fileBytes gives, name by name, keeping nothing of the file.
-    static void visitKeys(std::string_view fileBytes, std::string_view section,
+    // False when the file has no such section.
+    static bool visitKeys(std::string_view fileBytes, std::string_view section,
                           const std::function<void(std::string_view name)>& visit);
     // True when a section of that name exists (first one wins).
     bool hasSection(std::string_view section) const;

@@ -329,7 +329,9 @@ void checkTool(std::string_view bytes, const IniFile& full) {
     const std::vector<IniFile::Section>& sections = full.allSections();
     for (std::size_t i = 0; i < sections.size() && i < 4; ++i) {
         std::vector<std::string> visited;
-        IniFile::visitKeys(bytes, sections[i].name, [&](std::string_view key) { visited.emplace_back(key); });
+        const bool found =
+            IniFile::visitKeys(bytes, sections[i].name, [&](std::string_view key) { visited.emplace_back(key); });
+        check(found, "a visit of the keys misses a section the parse has");
         check(visited == full.readKeys(sections[i].name), "a visit of the keys differs from the key list");
         for (const std::string& key : visited)
             check(!holdsControlBytes(tools::visibleText(core::cp1251ToUtf8(key))), "a key name shows a control byte");

@@ -206,7 +206,10 @@ int keysCommand(const std::string& path, std::string_view section, bool utf8) {
     if (!bytes)
         return kFailure;
     // Name by name: a list of millions of keys costs no more than its bytes.
-    core::IniFile::visitKeys(*bytes, *s, [utf8](std::string_view key) { printName(key, utf8); });
+    if (!core::IniFile::visitKeys(*bytes, *s, [utf8](std::string_view key) { printName(key, utf8); })) {
+        say(path + " has no section " + std::string(section));
+        return kFailure;
+    }
     return kOk;
 }
 

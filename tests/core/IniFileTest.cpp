@@ -107,8 +107,10 @@ TEST(IniFileKeys, AVisitGivesTheKeyListNameByName) {
     for (const char* section : {"S", " s\t", "t", "ёЖ", "missing"}) {
         SCOPED_TRACE(section);
         std::vector<std::string> visited;
-        IniFile::visitKeys(file, cp1251(section), [&](std::string_view name) { visited.emplace_back(name); });
+        const bool found =
+            IniFile::visitKeys(file, cp1251(section), [&](std::string_view name) { visited.emplace_back(name); });
         EXPECT_EQ(visited, ini.readKeys(cp1251(section)));
+        EXPECT_EQ(found, ini.hasSection(cp1251(section)));
     }
 }
 

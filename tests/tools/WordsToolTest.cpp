@@ -473,10 +473,14 @@ TEST(WordsToolWords, PrintsTheWordsTheGameCanDrawInUtf8) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, c.out);
     }
-    const Result missing = runTool({"words", path, "999"});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "syrokot-words: " + path + " has no section 999\n");
+    // A section the file lacks is said to be missing, not listed as empty.
+    for (const char* command : {"words", "keys"}) {
+        SCOPED_TRACE(command);
+        const Result missing = runTool({command, path, "999"});
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_EQ(missing.out, "");
+        EXPECT_EQ(missing.err, "syrokot-words: " + path + " has no section 999\n");
+    }
 }
 
 TEST(WordsToolOutput, AListCannotActOnTheTerminal) {
