@@ -33,6 +33,12 @@ kwin_script() {
         fail "KWin did not run the script $1"
 }
 
+# True when KWin answers on the session bus.
+kwin_on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.kde.KWin 2>/dev/null | grep -q 'boolean true'
+}
+
 # The JavaScript that calls $1 on the client of the dialog's title.
 on_dialog() {
     echo "workspace.clientList().forEach(function (c) { if (c.caption == '$DIALOG_TITLE') { $1; } });"
@@ -79,8 +85,17 @@ HOME="$E2E_TMP/kwin-home" "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --soc
 kwin=$!
 E2E_PIDS+=("$kwin")
 await_wayland "$kwin" KWin "$E2E_TMP/kwin.log"
+# KWin opens its socket before it shows its output on the X screen and takes its name on the bus.
+for i in $(seq 1 100); do
+    output=$(xdotool search --pid "$kwin" --onlyvisible --name . 2>/dev/null | head -n 1) || true
+    [ -n "$output" ] && kwin_on_bus && break
+    kill -0 "$kwin" 2>/dev/null || fail "KWin ended at start: $(tail -n 5 "$E2E_TMP/kwin.log")"
+    sleep 0.1
+done
+[ -n "$output" ] || fail "KWin showed no output on the X screen within 10 s"
+kwin_on_bus || fail "KWin took no name on the session bus within 10 s"
 # Where KWin's output lies on the X screen.
-eval "$(xdotool search --pid "$kwin" --onlyvisible --name . getwindowgeometry --shell | grep -E '^(X|Y)=')"
+eval "$(xdotool getwindowgeometry --shell "$output" | grep -E '^(X|Y)=')"
 OUTPUT_X=$X OUTPUT_Y=$Y
 
 write_word_list "$E2E_TMP/words.ini" 1=КОТ 2=ДОМ
