@@ -99,6 +99,12 @@ std::string shown(std::string_view text) { return tools::visibleText(text); }
 // Says what went wrong on stderr; the text is shown with its control characters visible.
 void say(const std::string& text) { std::fprintf(stderr, "syrokot-words: %s\n", shown(text).c_str()); }
 
+// A section asked for by name that the file lacks, told apart from an empty one.
+int noSuchSection(const std::string& path, std::string_view section) {
+    say(path + " has no section " + std::string(section));
+    return kFailure;
+}
+
 int badArguments(const std::string& why) {
     say(why);
     std::fputs(kUsage, stderr);
@@ -206,10 +212,8 @@ int keysCommand(const std::string& path, std::string_view section, bool utf8) {
     if (!bytes)
         return kFailure;
     // Name by name: a list of millions of keys costs no more than its bytes.
-    if (!core::IniFile::visitKeys(*bytes, *s, [utf8](std::string_view key) { printName(key, utf8); })) {
-        say(path + " has no section " + std::string(section));
-        return kFailure;
-    }
+    if (!core::IniFile::visitKeys(*bytes, *s, [utf8](std::string_view key) { printName(key, utf8); }))
+        return noSuchSection(path, section);
     return kOk;
 }
 
@@ -227,10 +231,8 @@ int wordsCommand(const std::string& path, std::optional<std::string_view> sectio
     const std::optional<core::IniFile> file = loadOrSay(path, {sections, core::drawnNames().keys});
     if (!file)
         return kFailure;
-    if (section && !file->hasSection(sections.front())) {
-        say(path + " has no section " + std::string(*section));
-        return kFailure;
-    }
+    if (section && !file->hasSection(sections.front()))
+        return noSuchSection(path, *section);
     // The words as the draws see them: what they take for no word is no word here either.
     for (const std::string& s : sections)
         for (int k = 1; k <= core::kWordsPerSection; ++k)

@@ -35,9 +35,9 @@ kwin_script() {
 
 # True when KWin's scripting interface answers on the session bus: KWin takes its name there
 # before it offers that interface.
-kwin_on_bus() {
-    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Introspectable.Introspect \
-        2>/dev/null | grep -q 'name="loadScript"'
+kwin_scripting_ready() {
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null | grep -q 'name="loadScript"'
 }
 
 # The JavaScript that calls $1 on the client of the dialog's title.
@@ -86,15 +86,15 @@ HOME="$E2E_TMP/kwin-home" "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --soc
 kwin=$!
 E2E_PIDS+=("$kwin")
 await_wayland "$kwin" KWin "$E2E_TMP/kwin.log"
-# KWin opens its socket before it shows its output on the X screen and answers on the bus.
+# KWin opens its socket before it shows its output on the X screen and offers its scripting interface.
 for i in $(seq 1 100); do
     output=$(xdotool search --pid "$kwin" --onlyvisible --name . 2>/dev/null | head -n 1) || true
-    [ -n "$output" ] && kwin_on_bus && break
+    [ -n "$output" ] && kwin_scripting_ready && break
     kill -0 "$kwin" 2>/dev/null || fail "KWin ended at start: $(tail -n 5 "$E2E_TMP/kwin.log")"
     sleep 0.1
 done
 [ -n "$output" ] || fail "KWin showed no output on the X screen within 10 s"
-kwin_on_bus || fail "KWin offered no scripting interface on the session bus within 10 s"
+kwin_scripting_ready || fail "KWin offered no scripting interface on the session bus within 10 s"
 # Where KWin's output lies on the X screen.
 eval "$(xdotool getwindowgeometry --shell "$output" | grep -E '^(X|Y)=')"
 OUTPUT_X=$X OUTPUT_Y=$Y
