@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Installation.h"
+#include "core/TerminalText.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr char kHelp[] =
 void printHelp(const core::LookupEnvironment& environment) {
     std::fputs(kHelp, stdout);
     for (const std::string& place : core::wordListPlaces(environment, kDataFromProgram))
-        std::printf("  %s\n", place.c_str());
+        std::printf("  %s\n", core::visibleText(place).c_str());  // a folder's name may hold controls
     std::fputs("\nAny other argument is ignored. The manual page is syrokot(6).\n", stdout);
 }
 

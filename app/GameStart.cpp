@@ -11,15 +11,21 @@
 #include "app/Installation.h"
 #include "art/Fonts.h"
 #include "art/Pictures.h"
+#include "core/TerminalText.h"
 #include "core/Vocabulary.h"
 #include "window/MainWindow.h"
 
+namespace {
+
+// A line for the player on stderr; its control characters show, whatever a folder's name holds.
+void tellPlayer(const std::string& text) { std::fprintf(stderr, "syrokot: %s\n", core::visibleText(text).c_str()); }
+
+}  // namespace
+
 std::string findWordList(const core::LookupEnvironment& environment) {
     std::string chosen = core::chooseWordList(environment, kDataFromProgram, core::fileExists);
-    if (!core::fileExists(chosen)) {
-        const std::string looked = core::joinedPlaces(core::wordListPlaces(environment, kDataFromProgram));
-        std::fprintf(stderr, "syrokot: no word list in %s\n", looked.c_str());
-    }
+    if (!core::fileExists(chosen))
+        tellPlayer("no word list in " + core::joinedPlaces(core::wordListPlaces(environment, kDataFromProgram)));
     return chosen;
 }
 
@@ -35,13 +41,20 @@ int runGame(std::unique_ptr<core::RandomSource> random, const std::string& vocab
         reportError(error.what());
         return 0;
     }
-    window->setBoxObserver(boxObserver);
+    // The box of a refused list names no reason; stderr has it before the box shows.
+    window->setBoxObserver([&window, &vocabularyPath, &boxObserver](QMessageBox& box) {
+        if (const std::string& why = window->game().refusal(); !why.empty())
+            tellPlayer("refused the word list " + vocabularyPath + ": " + why);
+        if (boxObserver)
+            boxObserver(box);
+    });
     bool goOn = true;
     try {
         goOn = window->start();
     } catch (const std::exception& error) {
         reportError(error.what());
     }
+    window->setBoxObserver(boxObserver);
     if (!goOn)
         return 0;
 

@@ -17,13 +17,14 @@
 #include "app/Installation.h"
 #include "core/ProgramEnvironment.h"
 #include "core/Random.h"
+#include "core/TerminalText.h"
 
 namespace {
 
-// An environment variable as it is set, or "unset".
-const char* envOrUnset(const char* name) {
+// An environment variable as it is set, its control characters shown, or "unset".
+std::string envOrUnset(const char* name) {
     const char* value = std::getenv(name);
-    return value ? value : "unset";
+    return value ? core::visibleText(value) : "unset";
 }
 
 // Qt's messages while the application object is being made: all about connecting to the
@@ -34,7 +35,8 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type == QtFatalMsg) {
         std::fprintf(stderr,
                      "syrokot: no display to show the game on (DISPLAY=%s, WAYLAND_DISPLAY=%s, QT_QPA_PLATFORM=%s)\n",
-                     envOrUnset("DISPLAY"), envOrUnset("WAYLAND_DISPLAY"), envOrUnset("QT_QPA_PLATFORM"));
+                     envOrUnset("DISPLAY").c_str(), envOrUnset("WAYLAND_DISPLAY").c_str(),
+                     envOrUnset("QT_QPA_PLATFORM").c_str());
         std::_Exit(1);
     }
 }

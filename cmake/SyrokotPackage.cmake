@@ -29,8 +29,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# What cmake --install puts in place but the README, which the package's own files of the
-# component debian hold compressed.
+# What cmake --install puts in place but the README and the changelog, which the package's own
+# files of the component debian hold compressed.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
                                  "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 # The times of the package's members: the build's SOURCE_DATE_EPOCH (SyrokotSourceDate.cmake).

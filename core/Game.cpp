@@ -13,6 +13,7 @@ Game::Game(std::unique_ptr<RandomSource> random, std::string vocabularyPath)
 FirstWordResult::Status Game::start() {
     FirstWordResult first = drawFirstWord(vocabularyPath_, *random_);
     round_ = Round(std::move(first.word));
+    refusal_ = std::move(first.why);
     return first.status;
 }
 

@@ -44,11 +44,14 @@ public:
     std::optional<CheeseBite> eatCheese();
 
     const Round& round() const { return round_; }
+    // Why start() refused the word list, in words for a person; empty when it did not.
+    const std::string& refusal() const { return refusal_; }
 
 private:
     std::unique_ptr<RandomSource> random_;
     std::string vocabularyPath_;
     Round round_;
+    std::string refusal_;
 };
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include "core/FilePlaces.h"
 #include "core/Layout.h"
+#include "core/Text.h"
 
 namespace core {
 namespace {
@@ -32,6 +33,21 @@ std::vector<std::string> wordsOf(const IniFile& file, int section) {
             words.push_back(std::move(word));
     }
     return words;
+}
+
+bool hasPlayableWord(const IniFile& file) {
+    for (int section = 1; section <= kWordSections; ++section)
+        if (!wordsOf(file, section).empty())
+            return true;
+    return false;
+}
+
+std::string markerMissing() {
+    return "the marker is missing: section " + cp1251ToUtf8(kMarkerSection) + " has no key " + cp1251ToUtf8(kMarkerKey);
+}
+
+std::string noPlayableWord() {
+    return "no section from 1 to " + std::to_string(kWordSections) + " holds a word that can be played";
 }
 
 }  // namespace
@@ -92,6 +108,12 @@ std::string fallbackWord(const IniFile& file, int section, RandomSource& rng) {
     return {};
 }
 
+std::string whyRefused(const IniFile& file) {
+    if (!hasMarker(file))
+        return markerMissing();
+    return hasPlayableWord(file) ? std::string() : noPlayableWord();
+}
+
 FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
     const int r = rng.next();
     FirstWordResult result;
@@ -99,15 +121,19 @@ FirstWordResult drawFirstWord(const std::string& path, RandomSource& rng) {
         result.status = FirstWordResult::Status::FileMissing;
         return result;
     }
-    const std::optional<IniFile> file = IniFile::load(path, nullptr, &drawnNames());
+    const std::optional<IniFile> file = IniFile::load(path, &result.why, &drawnNames());
     if (!file || !hasMarker(*file)) {
         result.status = FirstWordResult::Status::MarkerMissing;
+        if (file)
+            result.why = markerMissing();
         return result;
     }
     result.word = firstWord(*file, r);
     if (result.word.empty())
         result.word = fallbackWord(*file, 1, rng);
     result.status = result.word.empty() ? FirstWordResult::Status::NoWords : FirstWordResult::Status::Ok;
+    if (result.word.empty())
+        result.why = noPlayableWord();
     return result;
 }
 

@@ -43,10 +43,16 @@ std::string pickNewWord(const IniFile& file, int s, RandomSource& rng);
 // (cyclically through 1..30) that has one. Empty when the whole file holds no playable word.
 std::string fallbackWord(const IniFile& file, int section, RandomSource& rng);
 
+// Why the game refuses a list it has read, in words for a person (UTF-8): it lacks the marker,
+// or holds no playable word in sections 1 to 30. Empty when the list plays. The file must keep
+// at least drawnNames().
+std::string whyRefused(const IniFile& file);
+
 struct FirstWordResult {
     enum class Status { Ok, FileMissing, MarkerMissing, NoWords };
     Status status = Status::FileMissing;
     std::string word;  // set when Ok
+    std::string why;   // for MarkerMissing and NoWords: why the list is refused, for a person
 };
 // The first word of a run: draws r first, then opens the file at path, checks the marker,
 // reads firstWord (falling back as above when it is empty) and closes the file. A file that is

@@ -34,11 +34,11 @@
 #include "core/IniFile.h"
 #include "core/Layout.h"
 #include "core/Round.h"
+#include "core/TerminalText.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
 #include "fuzz/InputDraws.h"
 #include "fuzz/WordTable.h"
-#include "tools/TerminalText.h"
 #include "tools/WordListCheck.h"
 
 namespace {
@@ -334,12 +334,12 @@ void checkTool(std::string_view bytes, const IniFile& full) {
         check(found, "a visit of the keys misses a section the parse has");
         check(visited == full.readKeys(sections[i].name), "a visit of the keys differs from the key list");
         for (const std::string& key : visited)
-            check(!holdsControlBytes(tools::visibleText(core::cp1251ToUtf8(key))), "a key name shows a control byte");
+            check(!holdsControlBytes(core::visibleText(core::cp1251ToUtf8(key))), "a key name shows a control byte");
         for (const IniFile::Entry& entry : sections[i].entries)
-            check(!holdsControlBytes(tools::visibleText(core::cp1251ToUtf8(entry.value))),
+            check(!holdsControlBytes(core::visibleText(core::cp1251ToUtf8(entry.value))),
                   "a value shows a control byte");
     }
-    check(!holdsControlBytes(tools::visibleText(bytes)), "the text of the file shows a control byte");
+    check(!holdsControlBytes(core::visibleText(bytes)), "the text of the file shows a control byte");
 }
 
 void checkConversions(std::string_view bytes) {

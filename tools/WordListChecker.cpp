@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "core/Layout.h"
+#include "core/TerminalText.h"
 #include "core/Text.h"
 #include "tools/LabelWidth.h"
-#include "tools/TerminalText.h"
 
 namespace tools {
 namespace {
@@ -38,7 +38,7 @@ constexpr UnreadableCharacter kUnreadable[] = {
 };
 
 // Windows-1251 text for the terminal.
-std::string shown(std::string_view cp1251) { return visibleText(core::cp1251ToUtf8(cp1251)); }
+std::string shown(std::string_view cp1251) { return core::visibleText(core::cp1251ToUtf8(cp1251)); }
 
 std::string quoted(std::string_view cp1251) { return "\"" + shown(cp1251) + "\""; }
 

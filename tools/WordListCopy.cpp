@@ -47,18 +47,6 @@ std::string whatTheGameIgnores(const std::string& path) {
     return error ? "" : "is a link to " + target.string() + ", which does not exist";
 }
 
-// Every byte of in; nullopt with errno set when a read failed.
-std::optional<std::string> readAll(std::FILE* in) {
-    std::string bytes;
-    char buffer[1 << 16];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, read);
-    if (std::ferror(in) != 0)
-        return std::nullopt;
-    return bytes;
-}
-
 }  // namespace
 
 std::string playerCopyOf(std::string list) {
@@ -78,15 +66,9 @@ std::string playerCopyOf(std::string list) {
 
 namespace {
 
-// Writes the player's copy of the list from into to, which must not exist yet.
-void copyNew(const std::string& from, const std::string& to, CopyOutcome& outcome) {
+// Writes the player's copy of the shipped list, read from from, into to, which must not exist yet.
+void copyNew(const std::string& from, const std::string& shipped, const std::string& to, CopyOutcome& outcome) {
     using Status = CopyOutcome::Status;
-    const FilePointer in(std::fopen(from.c_str(), "rb"), &std::fclose);
-    const std::optional<std::string> shipped = in ? readAll(in.get()) : std::nullopt;
-    if (!shipped) {
-        outcome = {Status::Failed, from, to, systemError("cannot read " + from)};
-        return;
-    }
     // "x": created here or not at all, so a file that is there, or appears meanwhile, stays.
     FilePointer out(std::fopen(to.c_str(), "wxb"), &std::fclose);
     if (!out) {
@@ -99,7 +81,7 @@ void copyNew(const std::string& from, const std::string& to, CopyOutcome& outcom
                    from, to, ignored.empty() ? systemError("cannot create " + to) : ignored};
         return;
     }
-    const std::string copy = playerCopyOf(*shipped);
+    const std::string copy = playerCopyOf(shipped);
     int writeError = std::fwrite(copy.data(), 1, copy.size(), out.get()) == copy.size() ? 0 : errno;
     // A full disk may show only when the last of the bytes are written, at the close.
     if (std::fclose(out.release()) != 0 && writeError == 0)
@@ -124,9 +106,15 @@ CopyOutcome copyShippedWordList(const core::LookupEnvironment& environment, std:
         return {Status::NoShippedList, {}, to.value_or(""), {}};
     if (!to)
         return {Status::NoPlayerFolder, *from, {}, {}};
+    // Read as the game reads a list, before anything is made: a pipe, a device or a list larger
+    // than the game takes is refused without a byte of it read.
+    std::string why;
+    const std::optional<std::string> shipped = core::IniFile::readBytes(*from, &why);
+    if (!shipped)
+        return {Status::Failed, *from, *to, "cannot read " + *from + ": " + why};
     CopyOutcome outcome{Status::Failed, *from, *to, makeFolders(std::filesystem::path(*to).parent_path())};
     if (outcome.why.empty())
-        copyNew(*from, *to, outcome);
+        copyNew(*from, *shipped, *to, outcome);
     return outcome;
 }
 

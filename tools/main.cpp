@@ -22,10 +22,10 @@
 #include "core/FilePlaces.h"
 #include "core/IniFile.h"
 #include "core/ProgramEnvironment.h"
+#include "core/TerminalText.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
 #include "tools/CheckResult.h"
-#include "tools/TerminalText.h"
 #include "tools/WordLabelFont.h"
 #include "tools/WordListCheck.h"
 #include "tools/WordListCopy.h"
@@ -56,8 +56,9 @@ constexpr char kUsage[] =
     "         edited there; an existing file there is never replaced\n"
     "\n"
     "SECTION and KEY are given in UTF-8, as typed in the terminal. -- ends the options.\n"
-    "What is printed in UTF-8 shows a control character as its picture (ESC as U+241B),\n"
-    "so that a list cannot act on the terminal; only the Windows-1251 bytes are printed as they are.\n";
+    "What is printed shows a control character as its picture (ESC as U+241B), so that a list\n"
+    "cannot act on the terminal; only into a pipe or a file are the Windows-1251 bytes of get and\n"
+    "keys printed as they are, and on a terminal a byte that is not UTF-8 shows as \\xNN.\n";
 
 // What each command answers to --help.
 struct CommandHelp {
@@ -71,13 +72,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "Exit status 0 when it plays as intended, 1 when it has problems, 2 when it cannot be read.\n"},
     {"get",
      "usage: syrokot-words get [--utf8] FILE SECTION KEY\n"
-     "Prints the value of KEY in SECTION exactly as the game reads it: in Windows-1251 bytes,\n"
-     "or converted to UTF-8 with --utf8, with control characters shown as their pictures.\n"
+     "Prints the value of KEY in SECTION exactly as the game reads it: in Windows-1251 bytes\n"
+     "(on a terminal with control characters shown as their pictures and other bytes that are\n"
+     "not UTF-8 as \\xNN), or converted to UTF-8 with --utf8, control characters shown.\n"
      "A missing key prints an empty line.\n"},
     {"keys",
      "usage: syrokot-words keys [--utf8] FILE SECTION\n"
-     "Prints the key names of SECTION, one a line, in Windows-1251 bytes, or in UTF-8 with --utf8\n"
-     "(control characters shown as their pictures).\n"},
+     "Prints the key names of SECTION, one a line, in Windows-1251 bytes (shown as get shows\n"
+     "them on a terminal), or in UTF-8 with --utf8 (control characters shown as their pictures).\n"},
     {"words",
      "usage: syrokot-words words FILE [SECTION]\n"
      "Prints the words the game can draw from sections 1 to 30, or from SECTION, one a line, in\n"
@@ -94,7 +96,7 @@ constexpr CommandHelp kCommandHelp[] = {
 };
 
 // A path or a name from the command line or the environment, for a message.
-std::string shown(std::string_view text) { return tools::visibleText(text); }
+std::string shown(std::string_view text) { return core::visibleText(text); }
 
 // Says what went wrong on stderr; the text is shown with its control characters visible.
 void say(const std::string& text) { std::fprintf(stderr, "syrokot-words: %s\n", shown(text).c_str()); }
@@ -182,15 +184,28 @@ int checkCommand(const std::string& path) {
     return kOk;
 }
 
-// Writes a value or key name of the file as the game reads it (for scripts), or in UTF-8 for a person.
-void printName(std::string_view cp1251, bool utf8) {
+// How get and keys print a value or key name of the file.
+enum class NameForm {
+    Bytes,       // as the game reads it, for a script behind a pipe or in a file
+    ShownBytes,  // the same bytes for a person at a terminal, their control characters shown
+    Utf8,        // converted for a person, its control characters shown
+};
+
+NameForm nameForm(bool utf8) {
     if (utf8)
-        printShown(core::cp1251ToUtf8(cp1251));
-    else
-        printLine(cp1251);
+        return NameForm::Utf8;
+    return isatty(STDOUT_FILENO) == 1 ? NameForm::ShownBytes : NameForm::Bytes;
 }
 
-int getCommand(const std::string& path, std::string_view section, std::string_view key, bool utf8) {
+void printName(std::string_view cp1251, NameForm form) {
+    switch (form) {
+    case NameForm::Bytes: printLine(cp1251); return;
+    case NameForm::ShownBytes: printShown(cp1251); return;
+    case NameForm::Utf8: printShown(core::cp1251ToUtf8(cp1251)); return;
+    }
+}
+
+int getCommand(const std::string& path, std::string_view section, std::string_view key, NameForm form) {
     const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
@@ -200,11 +215,11 @@ int getCommand(const std::string& path, std::string_view section, std::string_vi
     const std::optional<core::IniFile> file = loadOrSay(path, {{*s}, {*k}});
     if (!file)
         return kFailure;
-    printName(file->readString(*s, *k), utf8);
+    printName(file->readString(*s, *k), form);
     return kOk;
 }
 
-int keysCommand(const std::string& path, std::string_view section, bool utf8) {
+int keysCommand(const std::string& path, std::string_view section, NameForm form) {
     const std::optional<std::string> s = nameArgument("SECTION", section);
     if (!s)
         return kFailure;
@@ -212,7 +227,7 @@ int keysCommand(const std::string& path, std::string_view section, bool utf8) {
     if (!bytes)
         return kFailure;
     // Name by name: a list of millions of keys costs no more than its bytes.
-    if (!core::IniFile::visitKeys(*bytes, *s, [utf8](std::string_view key) { printName(key, utf8); }))
+    if (!core::IniFile::visitKeys(*bytes, *s, [form](std::string_view key) { printName(key, form); }))
         return noSuchSection(path, section);
     return kOk;
 }
@@ -228,9 +243,16 @@ int wordsCommand(const std::string& path, std::optional<std::string_view> sectio
         for (int s = 1; s <= core::kWordSections; ++s)
             sections.push_back(std::to_string(s));
     }
-    const std::optional<core::IniFile> file = loadOrSay(path, {sections, core::drawnNames().keys});
+    // What the game reads to accept the list, and the section asked for.
+    core::IniFile::NameFilter names = core::drawnNames();
+    names.sections.insert(names.sections.end(), sections.begin(), sections.end());
+    const std::optional<core::IniFile> file = loadOrSay(path, names);
     if (!file)
         return kFailure;
+    if (const std::string why = core::whyRefused(*file); !why.empty()) {
+        say("the game refuses " + path + ": " + why);
+        return kFailure;
+    }
     if (section && !file->hasSection(sections.front()))
         return noSuchSection(path, *section);
     // The words as the draws see them: what they take for no word is no word here either.
@@ -251,7 +273,7 @@ bool outputIsOpen() {
 }
 
 // Says where the list was copied; when the output cannot take it, says so and where on stderr,
-// since the copy is made all the same.
+// since the copy is made all the same, and ends with 2 as every command whose output is lost.
 int reportCopy(const tools::CopyOutcome& outcome) {
     std::printf("copied %s to %s\n", shown(outcome.from).c_str(), shown(outcome.to).c_str());
     if (std::fflush(stdout) == 0)
@@ -259,7 +281,7 @@ int reportCopy(const tools::CopyOutcome& outcome) {
     say("copied " + outcome.from + " to " + outcome.to + ", but cannot write the output: " + std::strerror(errno));
     __fpurge(stdout);
     std::clearerr(stdout);
-    return kOk;
+    return kFailure;
 }
 
 int copyCommand() {
@@ -326,14 +348,14 @@ int runCommand(std::string_view command, const CommandArguments& arguments) {
         if (option != "--utf8" || !takesUtf8)
             return badArguments("unknown option " + std::string(option) + " for " + std::string(command));
     const std::vector<std::string_view>& a = arguments.operands;
-    const bool utf8 = arguments.has("--utf8");
+    const NameForm form = nameForm(arguments.has("--utf8"));
     const auto wrongCount = [&] { return badArguments("wrong number of arguments for " + std::string(command)); };
     if (command == "check")
         return a.size() == 1 ? checkCommand(std::string(a[0])) : wrongCount();
     if (command == "get")
-        return a.size() == 3 ? getCommand(std::string(a[0]), a[1], a[2], utf8) : wrongCount();
+        return a.size() == 3 ? getCommand(std::string(a[0]), a[1], a[2], form) : wrongCount();
     if (command == "keys")
-        return a.size() == 2 ? keysCommand(std::string(a[0]), a[1], utf8) : wrongCount();
+        return a.size() == 2 ? keysCommand(std::string(a[0]), a[1], form) : wrongCount();
     if (command == "words") {
         if (a.size() == 1)
             return wordsCommand(std::string(a[0]), std::nullopt);

@@ -126,11 +126,15 @@ TEST(HostileInput, FilesThatCannotBeReadAreRefusedWithAReason) {
         ScriptedRandom rng = strictScript({0});
         EXPECT_EQ(core::drawNewWord(dir.path(c.name), 0, rng), std::nullopt);
     }
-    // A file that is there but cannot be read is damaged, as far as the game is concerned.
-    for (const char* name : {"pipe", "big"}) {
+    // A file that is there but cannot be read is damaged, as far as the game is concerned, and
+    // the player is told why.
+    for (const auto& c : cases) {
+        if (std::string_view(c.name) != "pipe" && std::string_view(c.name) != "big")
+            continue;
         ScriptedRandom rng = strictScript({0});
-        EXPECT_EQ(core::drawFirstWord(dir.path(name), rng).status, core::FirstWordResult::Status::MarkerMissing)
-            << name;
+        const core::FirstWordResult first = core::drawFirstWord(dir.path(c.name), rng);
+        EXPECT_EQ(first.status, core::FirstWordResult::Status::MarkerMissing) << c.name;
+        EXPECT_EQ(first.why, c.reason);
     }
 }
 

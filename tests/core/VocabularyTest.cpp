@@ -192,9 +192,21 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         std::vector<int> script;
         Status status;
         std::string word;
+        std::string why = {};  // for the player, when the list is refused
     } cases[] = {
         {"no file: the draw is made, nothing read", std::nullopt, {17}, Status::FileMissing, ""},
-        {"no marker", section(1, keysUpTo(50)), {17}, Status::MarkerMissing, ""},
+        {"no marker",
+         section(1, keysUpTo(50)),
+         {17},
+         Status::MarkerMissing,
+         "",
+         "the marker is missing: section Главное has no key Игра -Сырокот-"},
+        {"a marker that only looks like it, with a Latin C",
+         cp1251("[Главное]\nИгра -") + "C" + cp1251("ырокот-=\n") + section(1, keysUpTo(50)),
+         {17},
+         Status::MarkerMissing,
+         "",
+         "the marker is missing: section Главное has no key Игра -Сырокот-"},
         {"well-formed: exactly one draw", wellFormed(), {123}, Status::Ok, "s1k24"},
         {"saved as UTF-16",
          "\xFF\xFE" + testing_support::utf16Le(core::cp1251ToUtf8(wellFormed())),
@@ -211,7 +223,12 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
          {5, 1},
          Status::Ok,
          "s2k2"},
-        {"no word at all", kMarker + section(1, {}), {5}, Status::NoWords, ""},
+        {"no word at all",
+         kMarker + section(1, {}),
+         {5},
+         Status::NoWords,
+         "",
+         "no section from 1 to 30 holds a word that can be played"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,6 +240,7 @@ TEST(DrawFirstWord, DrawsFirstThenChecksTheFile) {
         const FirstWordResult result = core::drawFirstWord(path, rng);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.word, tagWord(c.word));
+        EXPECT_EQ(result.why, c.why);
         EXPECT_TRUE(rng.exhausted());
     }
 }

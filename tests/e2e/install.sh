@@ -5,8 +5,8 @@
 # The installed game: cmake --install into a prefix of its own, which is then moved elsewhere. The
 # tree holds what it should and its desktop files, metainfo and manual pages pass their checkers;
 # the game started from there reads the shipped list, then the player's own list, then a list
-# beside it, each over the one before; without any list it names the places it looked at; the
-# word-list tool copies the shipped list to the player's place and never replaces one there.
+# beside it, each over the one before; without any list it names the places it looked at; it
+# names the list it refuses and why; the word-list tool copies the shipped list to the player's place and never replaces one there.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 [ -n "${SYROKOT_BUILD:-}" ] || fail "SYROKOT_BUILD must name the build folder to install"
 [ -n "${SYROKOT_VERSION:-}" ] || fail "SYROKOT_VERSION must give the project's version"
@@ -23,6 +23,7 @@ expected=(
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
     share/doc/syrokot/CHANGELOG.md share/doc/syrokot/README.md share/doc/syrokot/syrokot.html
     share/man/man6/syrokot-words.6.gz share/man/man6/syrokot.6.gz
+    share/man/ru/man6/syrokot-words.6.gz share/man/ru/man6/syrokot.6.gz
     share/syrokot/vocabulary.ini
     share/icons/hicolor/scalable/apps/syrokot.svg
 )
@@ -51,11 +52,17 @@ appstreamcli validate-tree --no-net --strict "$prefix" >"$E2E_TMP/appstream.log"
 grep -q "<release version=\"$SYROKOT_VERSION\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo has no release $SYROKOT_VERSION"
 grep -q "^## $SYROKOT_VERSION " "$prefix/share/doc/syrokot/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $SYROKOT_VERSION"
-for page in man6/syrokot.6 man6/syrokot-words.6; do
+for page in man6/syrokot.6 man6/syrokot-words.6 ru/man6/syrokot.6 ru/man6/syrokot-words.6; do
     out=$(gzip -dc "$prefix/share/man/$page.gz" | groff -k -Tutf8 -man -ww -z 2>&1) || fail "groff failed on $page: $out"
     [ -z "$out" ] || fail "groff warns about $page: $out"
     gzip -dc "$prefix/share/man/$page.gz" | grep -q "^\.TH .* \"Syrokot $SYROKOT_VERSION\"" ||
         fail "$page does not name version $SYROKOT_VERSION"
+done
+# man finds the Russian pages by the language asked for, and both say how to start the game.
+out=$(MANPATH=$prefix/share/man man -L ru -w syrokot) && [ "$out" = "$prefix/share/man/ru/man6/syrokot.6.gz" ] ||
+    fail "man -L ru does not find the Russian syrokot(6): $out"
+for page in man6/syrokot.6 ru/man6/syrokot.6; do
+    gzip -dc "$prefix/share/man/$page.gz" | grep -qx '\.SH \(STARTING\|ЗАПУСК\)' || fail "$page does not say how to start the game"
 done
 
 # Both programs answer their version, and the game its help, without any display.
@@ -120,9 +127,47 @@ wait_exit 5
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS without a word list"
 grep -qxF "syrokot: no word list in $beside, $own, $shipped" "$E2E_TMP/game.log" ||
     fail "the game did not name the places it looked at: $(cat "$E2E_TMP/game.log")"
+# A folder's name that holds controls shows them as pictures there; they never reach the terminal.
+XDG_DATA_HOME=$E2E_TMP/$'data\e]2;x\a' start_game
+box=$(wait_window 'Игра=Сырокот=' 10)
+press_key "$box" Return
+wait_exit 5
+grep -qxF "syrokot: no word list in $beside, $E2E_TMP/data␛]2;x␇/syrokot/vocabulary.ini, $shipped" \
+    "$E2E_TMP/game.log" || fail "the game did not show the controls of a folder's name: $(cat -v "$E2E_TMP/game.log")"
+! grep -q $'[\e\a]' "$E2E_TMP/game.log" || fail "the game wrote control bytes: $(cat -v "$E2E_TMP/game.log")"
+
+# What the game takes for its list but refuses gets the damaged-list box, and a line on stderr
+# names the list and the reason. A folder of the list's name is no list: the game passes over it.
+cp "$E2E_TMP/shipped.ini" "$shipped"
+refused_with() {
+    local why=$1 box
+    start_game
+    box=$(wait_window 'WARNING!' 10) || fail "no damaged-list box when the list beside the game $why"
+    press_key "$box" Return
+    wait_exit 5
+    [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS when the list beside the game $why"
+    grep -qxF "syrokot: refused the word list $beside: $why" "$E2E_TMP/game.log" ||
+        fail "the game did not say that the list $why: $(cat "$E2E_TMP/game.log")"
+    rm "$beside"
+}
+mkfifo "$beside"
+refused_with "is not a regular file"
+ln -s /dev/zero "$beside"
+refused_with "is not a regular file"
+head -c 5000000 /dev/zero >"$beside"
+refused_with "is larger than 4 MiB"
+printf '[1]\n1=КОТ\n' >"$beside"
+refused_with "the marker is missing: section Главное has no key Игра -Сырокот-"
+mkdir "$beside"
+start_game
+WIN=$(wait_main_window)
+press_key "$WIN" Escape
+wait_exit 5
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS with a folder beside the game"
+! grep -q '^syrokot:' "$E2E_TMP/game.log" || fail "a folder beside the game was reported: $(cat "$E2E_TMP/game.log")"
+rmdir "$beside"
 
 # The tool puts the shipped list in the player's place, creating its folders, and says where...
-cp "$E2E_TMP/shipped.ini" "$shipped"
 fresh=$E2E_TMP/fresh/data
 out=$(XDG_DATA_HOME=$fresh "$prefix/bin/syrokot-words" copy) || fail "syrokot-words copy failed"
 [ "$out" = "copied $shipped to $fresh/syrokot/vocabulary.ini" ] || fail "syrokot-words copy said '$out'"

@@ -68,14 +68,29 @@ ar t "$deb" | grep -qx data.tar.xz || fail "the package's files are not compress
 dpkg-deb -x "$deb" "$work/unpacked"
 for file in usr/games/syrokot usr/games/syrokot-words usr/share/syrokot/vocabulary.ini \
     usr/share/doc/syrokot/copyright usr/share/doc/syrokot/changelog.gz usr/share/doc/syrokot/syrokot.html \
-    usr/share/doc/syrokot/README.md.gz usr/share/doc/syrokot/CHANGELOG.md \
+    usr/share/doc/syrokot/README.md.gz usr/share/doc/syrokot/CHANGELOG.md.gz \
     usr/share/lintian/overrides/syrokot usr/share/man/man6/syrokot.6.gz usr/share/man/man6/syrokot-words.6.gz \
+    usr/share/man/ru/man6/syrokot.6.gz usr/share/man/ru/man6/syrokot-words.6.gz \
     usr/share/applications/io.github.syrokot.Syrokot.desktop usr/share/metainfo/io.github.syrokot.Syrokot.metainfo.xml; do
     [ -f "$work/unpacked/$file" ] || fail "the package lacks /$file"
 done
 [ ! -e "$work/unpacked/usr/bin" ] && [ ! -e "$work/unpacked/usr/lib" ] || fail "the package has /usr/bin or /usr/lib"
-[ ! -e "$work/unpacked/usr/share/doc/syrokot/README.md" ] || fail "the package holds the README uncompressed"
-gzip -dc "$work/unpacked/usr/share/doc/syrokot/README.md.gz" | cmp -s - "$source/README.md" || fail "README.md.gz is not the README"
+for document in README.md CHANGELOG.md; do
+    [ ! -e "$work/unpacked/usr/share/doc/syrokot/$document" ] || fail "the package holds $document uncompressed"
+    gzip -dc "$work/unpacked/usr/share/doc/syrokot/$document.gz" | cmp -s - "$source/$document" ||
+        fail "$document.gz is not $document"
+done
+# The player reads the manual in Russian as well.
+for page in syrokot syrokot-words; do
+    man_path=$(MANPATH=$work/unpacked/usr/share/man man -L ru -w "$page") &&
+        [ "$man_path" = "$work/unpacked/usr/share/man/ru/man6/$page.6.gz" ] ||
+        fail "man -L ru does not find the Russian $page(6): $man_path"
+done
+# Both pages of the game say where the package put it, off root's PATH.
+for page in man6 ru/man6; do
+    gzip -dc "$work/unpacked/usr/share/man/$page/syrokot.6.gz" | grep -qF '/usr/games/syrokot' ||
+        fail "$page/syrokot.6 does not name /usr/games/syrokot"
+done
 gzip -dc "$work/unpacked/usr/share/doc/syrokot/changelog.gz" | head -n 1 | grep -q "^syrokot ($SYROKOT_VERSION) " ||
     fail "the changelog's newest entry is not $SYROKOT_VERSION"
 gzip -dc "$work/unpacked/usr/share/doc/syrokot/changelog.gz" | grep -qF " -- $maintainer  " ||

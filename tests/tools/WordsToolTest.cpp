@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -93,6 +96,25 @@ Result runProgram(const std::string& program, const std::vector<std::string>& ar
 
 Result runTool(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
     return runProgram(SYROKOT_WORDS_PATH, args, std::nullopt, inChild);
+}
+
+// Runs the tool with its standard output on a terminal (a pseudo-terminal that passes the bytes
+// as they are) and gives what the terminal got as out.
+Result runOnTerminal(const std::vector<std::string>& args) {
+    termios raw{};
+    cfmakeraw(&raw);
+    int terminal = -1, program = -1;
+    if (openpty(&terminal, &program, nullptr, &raw, nullptr) != 0)
+        return {};
+    Result r = runTool(args, [program] { dup2(program, 1); });
+    // The program's side is still open here, so what it wrote stays to be read, to the end.
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n = 0; (n = read(terminal, buffer, sizeof buffer)) > 0;)
+        r.out.append(buffer, static_cast<std::size_t>(n));
+    close(program);
+    close(terminal);
+    return r;
 }
 
 // True when the text holds a byte that a terminal takes for a control (C0 but the line ends,
@@ -456,9 +478,9 @@ TEST(WordsToolGet, PrintsUtf8WhenAsked) {
 TEST(WordsToolWords, PrintsTheWordsTheGameCanDrawInUtf8) {
     const TempDir dir;
     // What the draws take for no word is none here either: two letters, a hyphen, Latin letters.
-    const std::string path =
-        dir.write("list.ini",
-                  cp1251("[1]\n1=КОТ\n2=AB\n3=ЁЖ\n4=К-Т\n5=ЁЖИК\n51=МЫШЬ\n[2]\n1=СЫР\n[31]\n1=ПЁС\n[Звери]\n1=ЛИС\n"));
+    const std::string path = dir.write(
+        "list.ini", cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n1=КОТ\n2=AB\n3=ЁЖ\n4=К-Т\n5=ЁЖИК\n51=МЫШЬ\n[2]\n1=СЫР\n"
+                           "[31]\n1=ПЁС\n[Звери]\n1=ЛИС\n"));
     const struct {
         std::vector<std::string> args;
         std::string out;
@@ -480,6 +502,33 @@ TEST(WordsToolWords, PrintsTheWordsTheGameCanDrawInUtf8) {
         EXPECT_EQ(missing.status, 2);
         EXPECT_EQ(missing.out, "");
         EXPECT_EQ(missing.err, "syrokot-words: " + path + " has no section 999\n");
+    }
+}
+
+TEST(WordsToolWords, AListTheGameRefusesGivesNoWordsButTheReason) {
+    const TempDir dir;
+    const std::string marker = "the marker is missing: section Главное has no key Игра -Сырокот-";
+    const struct {
+        const char* what;
+        std::string list;
+        std::string why;
+    } cases[] = {
+        {"an empty file", "", marker},
+        {"no marker", cp1251("[1]\n1=КОТ\n"), marker},
+        {"a marker with a Latin C", cp1251("[Главное]\nИгра -") + "C" + cp1251("ырокот-=\n[1]\n1=КОТ\n"), marker},
+        {"the marker without its '='", cp1251("[Главное]\nИгра -Сырокот-\n[1]\n1=КОТ\n"), marker},
+        {"no word to play", cp1251("[Главное]\nИгра -Сырокот-=\n[1]\n1=КТ\n[31]\n1=КОТ\n"),
+         "no section from 1 to 30 holds a word that can be played"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.write("list.ini", c.list);
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"words", path}, {"words", path, "1"}}) {
+            const Result r = runTool(args);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "syrokot-words: the game refuses " + path + ": " + c.why + "\n");
+        }
     }
 }
 
@@ -511,6 +560,21 @@ TEST(WordsToolOutput, AListCannotActOnTheTerminal) {
     // A script asks for the bytes the game reads, and gets them.
     EXPECT_EQ(runTool({"get", path, "1", "2"}).out, cp1251("К") + escapes + cp1251("Т") + "\n");
     EXPECT_EQ(runTool({"keys", path, "1"}).out, "1\n2\n" + escapes + "\n");
+    // A person asks for them at a terminal, and sees them without their acting.
+    const struct {
+        std::vector<std::string> args;
+        std::string shows;
+    } onTerminal[] = {
+        {{"get", path, "1", "2"}, "\\xca␛]2;TITLE␇␛[2J\\xd2\n"},
+        {{"keys", path, "1"}, "1\n2\n␛]2;TITLE␇␛[2J\n"},
+        {{"get", "--utf8", path, "1", "2"}, "К␛]2;TITLE␇␛[2JТ\n"},
+    };
+    for (const auto& c : onTerminal) {
+        SCOPED_TRACE(c.shows);
+        const Result r = runOnTerminal(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.shows);
+    }
 }
 
 TEST(WordsToolOutput, ABigListTakesNoMoreMemoryThanTheGameNeeds) {
@@ -735,7 +799,7 @@ TEST(WordsToolCopy, SaysWhatBecameOfTheCopyWhenTheOutputOrTheDiskFails) {
         std::string message;  // the start of stderr, after the places
     } cases[] = {
         {"the output closed", [] { close(1); }, 2, false, "cannot write the output: Bad file descriptor"},
-        {"the output full", stdoutTo("/dev/full"), 0, true,
+        {"the output full", stdoutTo("/dev/full"), 2, true,
          "copied SHIPPED to OWN, but cannot write the output: No space left on device"},
         {"the disk full",
          [] {
@@ -775,6 +839,42 @@ TEST(WordsToolCopy, TakesTheListBesideItWithoutAnInstalledOne) {
     const Result r = installed.copy({"XDG_DATA_HOME=" + data});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "copied " + installed.beside + " to " + data + "/syrokot/vocabulary.ini\n");
+}
+
+// The shipped list is read as the game reads one: what the game refuses to read is not copied,
+// and neither hangs the tool nor fills its memory.
+TEST(WordsToolCopy, RefusesWhatTheGameRefusesToRead) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& beside)> make;
+        std::string why;
+    } cases[] = {
+        {"a pipe, which no one writes", [](const std::string& beside) { ASSERT_EQ(mkfifo(beside.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a link to a device that never ends",
+         [](const std::string& beside) { std::filesystem::create_symlink("/dev/zero", beside); },
+         "is not a regular file"},
+        {"a list larger than the game reads",
+         [](const std::string& beside) { std::ofstream(beside) << std::string(core::IniFile::kMaxFileBytes + 1, ';'); },
+         "is larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstalledTool installed(false);
+        c.make(installed.beside);
+        const std::string data = installed.dir.path("data");
+        // A hang ends at the alarm, a read of the whole device at the memory limit: either fails the
+        // status below.
+        const Result r = installed.copy({"XDG_DATA_HOME=" + data}, [] {
+            const rlimit memory{100 << 20, 100 << 20};
+            setrlimit(RLIMIT_DATA, &memory);
+            alarm(60);
+        });
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "syrokot-words: cannot read " + installed.beside + ": " + c.why + "\n");
+        EXPECT_FALSE(std::filesystem::exists(data));
+    }
 }
 
 TEST(WordsToolCopy, ExplainsWhereThereIsNoPlaceForTheList) {

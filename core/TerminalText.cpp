@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/TerminalText.h"
+#include "core/TerminalText.h"
 
 #include <cstdio>
 
 #include "core/Text.h"
 
-namespace tools {
+namespace core {
 namespace {
 
 constexpr unsigned char kDel = 0x7F;
@@ -63,4 +63,4 @@ std::string visibleText(std::string_view utf8) {
     return out;
 }
 
-}  // namespace tools
+}  // namespace core

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-namespace tools {
+namespace core {
 
 // The UTF-8 text with every control character visible: a C0 control and DEL as their pictures
 // (U+2400 "␀" to U+241F "␟", U+2421 "␡"), which no word list can hold (Windows-1251 has none);
 // the bytes of a C1 control and bytes that are not UTF-8 as \xNN.
 std::string visibleText(std::string_view utf8);
 
-}  // namespace tools
+}  // namespace core
