@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement/ScreenPlacement.h"
+#include "desktop/ScreenPlacement.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -34,6 +34,10 @@
 #include "core/ProgramEnvironment.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
+#include "desktop/FixedSizeKeeper.h"
+#include "desktop/FrameCentring.h"
+#include "desktop/ScreenPlacement.h"
+#include "desktop/StayInView.h"
 #include "dialog/CreditImage.h"
 #include "dialog/DialogAccessibility.h"
 #include "dialog/ExitKeyComboBox.h"
@@ -41,10 +45,6 @@
 #include "dialog/HomePageLink.h"
 #include "dialog/NarrowArrowStyle.h"
 #include "dialog/SpeedEdit.h"
-#include "placement/FixedSizeKeeper.h"
-#include "placement/FrameCentring.h"
-#include "placement/ScreenPlacement.h"
-#include "placement/StayInView.h"
 
 namespace {
 

@@ -20,16 +20,16 @@
 #include "core/Choreography.h"
 #include "core/Layout.h"
 #include "core/Text.h"
+#include "desktop/DesktopCompositing.h"
+#include "desktop/WindowShape.h"
 #include "dialog/SettingsDialog.h"
 #include "window/Announcer.h"
 #include "window/Cat.h"
 #include "window/Cheese.h"
-#include "window/DesktopCompositing.h"
 #include "window/FlatButton.h"
 #include "window/HeldInput.h"
 #include "window/LetterButton.h"
 #include "window/Mouse.h"
-#include "window/WindowShape.h"
 #include "window/WordLabel.h"
 
 namespace layout = core::layout;

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <memory>
 
-#include "placement/FixedSizeKeeper.h"
-#include "placement/FrameCentring.h"
-#include "placement/ScreenPlacement.h"
-#include "placement/StayInView.h"
+#include "desktop/FixedSizeKeeper.h"
+#include "desktop/FrameCentring.h"
+#include "desktop/ScreenPlacement.h"
+#include "desktop/StayInView.h"
 
 // Kept apart from Qt's display name, which the X11 platform would append to every window title.
 QString appTitle() { return QStringLiteral("Игра=Сырокот="); }

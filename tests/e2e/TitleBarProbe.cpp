@@ -19,8 +19,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "placement/FixedSizeKeeper.h"
-#include "placement/StayInView.h"
+#include "desktop/FixedSizeKeeper.h"
+#include "desktop/StayInView.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
