@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "desktop/WindowSystem.h"
+
 namespace {
 
 // How long a compositor may take to make the window active when asked.
 constexpr int kActivationWaitMs = 300;
-
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // True when window is one that owner opened over itself: its list or a tooltip.
 bool openedOver(const QWindow* window, const QWindow* owner) {
