@@ -34,10 +34,8 @@
 #include "core/ProgramEnvironment.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
-#include "desktop/FixedSizeKeeper.h"
-#include "desktop/FrameCentring.h"
+#include "desktop/ModalWindowInView.h"
 #include "desktop/ScreenPlacement.h"
-#include "desktop/StayInView.h"
 #include "dialog/CreditImage.h"
 #include "dialog/DialogAccessibility.h"
 #include "dialog/ExitKeyComboBox.h"
@@ -264,10 +262,10 @@ SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettin
     });
 
     // Centred over the main window, its frame included, wherever the window stands.
+    std::function<QPoint()> centre;
     if (mainWindow)
-        FrameCentring::apply(dialog, [mainWindow] { return windowCentre(mainWindow); });
-    StayInView::apply(dialog);
-    FixedSizeKeeper::apply(dialog);
+        centre = [mainWindow] { return windowCentre(mainWindow); };
+    keepModalWindowInView(dialog, std::move(centre));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     dialog->activateWindow();  // without a window manager nothing else gives it the keyboard
