@@ -238,8 +238,8 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     secondAuthorImage_->setPicture(creditPicture("N1"));
 }
 
-SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
-                                     Accepted accepted) {
+SettingsDialog* SettingsDialog::openOver(QWidget* mainWindow, const core::GameSettings& settings,
+                                         art::Pictures& pictures, Accepted accepted) {
     auto* dialog = new SettingsDialog(mainWindow, pictures);
     dialog->speedEdit_->setValue(settings.mouseSpeed);
     // The name goes into the empty field as text, not as a choice: no list item is chosen by it.

@@ -307,8 +307,8 @@ void MainWindow::startNewRound() {
 void MainWindow::openSettings() {
     if (settingsDialog_)
         return;  // open already
-    settingsDialog_ = SettingsDialog::open(this, settings_, pictures_,
-                                           [this](const core::GameSettings& edited) { settings_ = edited; });
+    settingsDialog_ = SettingsDialog::openOver(this, settings_, pictures_,
+                                               [this](const core::GameSettings& edited) { settings_ = edited; });
     connect(settingsDialog_, &QDialog::finished, this, &MainWindow::takeKeyboardBack);
 }
 
