@@ -34,6 +34,8 @@
 #include "core/ProgramEnvironment.h"
 #include "core/Text.h"
 #include "core/Vocabulary.h"
+#include "desktop/ModalWindowInView.h"
+#include "desktop/ScreenPlacement.h"
 #include "dialog/CreditImage.h"
 #include "dialog/DialogAccessibility.h"
 #include "dialog/ExitKeyComboBox.h"
@@ -41,10 +43,6 @@
 #include "dialog/HomePageLink.h"
 #include "dialog/NarrowArrowStyle.h"
 #include "dialog/SpeedEdit.h"
-#include "placement/FixedSizeKeeper.h"
-#include "placement/FrameCentring.h"
-#include "placement/ScreenPlacement.h"
-#include "placement/StayInView.h"
 
 namespace {
 
@@ -240,8 +238,8 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     secondAuthorImage_->setPicture(creditPicture("N1"));
 }
 
-SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
-                                     Accepted accepted) {
+SettingsDialog* SettingsDialog::openOver(QWidget* mainWindow, const core::GameSettings& settings,
+                                         art::Pictures& pictures, Accepted accepted) {
     auto* dialog = new SettingsDialog(mainWindow, pictures);
     dialog->speedEdit_->setValue(settings.mouseSpeed);
     // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
@@ -264,10 +262,10 @@ SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettin
     });
 
     // Centred over the main window, its frame included, wherever the window stands.
+    std::function<QPoint()> centre;
     if (mainWindow)
-        FrameCentring::apply(dialog, [mainWindow] { return windowCentre(mainWindow); });
-    StayInView::apply(dialog);
-    FixedSizeKeeper::apply(dialog);
+        centre = [mainWindow] { return windowCentre(mainWindow); };
+    keepModalWindowInView(dialog, std::move(centre));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     dialog->activateWindow();  // without a window manager nothing else gives it the keyboard

@@ -39,8 +39,8 @@ public:
     // (none chosen: settings.exitKey); any other way of closing passes nothing. Once closed the
     // dialog is destroyed and its memory given back to the system. The credit pictures come
     // from pictures, which must outlive the dialog; throws art::ResourceError when one is missing.
-    static SettingsDialog* open(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
-                                Accepted accepted);
+    static SettingsDialog* openOver(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
+                                    Accepted accepted);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,16 +20,14 @@
 #include "core/Choreography.h"
 #include "core/Layout.h"
 #include "core/Text.h"
+#include "desktop/DesktopCompositing.h"
+#include "desktop/WindowShape.h"
 #include "dialog/SettingsDialog.h"
 #include "window/Announcer.h"
-#include "window/Cat.h"
-#include "window/Cheese.h"
-#include "window/DesktopCompositing.h"
 #include "window/FlatButton.h"
 #include "window/HeldInput.h"
 #include "window/LetterButton.h"
-#include "window/Mouse.h"
-#include "window/WindowShape.h"
+#include "window/Sprite.h"
 #include "window/WordLabel.h"
 
 namespace layout = core::layout;
@@ -209,12 +207,9 @@ void MainWindow::buildKeyboard() {
 
 void MainWindow::buildFigures() {
     // The figures stack in the order they are made: cat, mouse, cheese.
-    cat_ = new Cat(pictures_, this);
-    cat_->setObjectName(QStringLiteral("cat"));
-    mouse_ = new Mouse(pictures_, this);
-    mouse_->setObjectName(QStringLiteral("mouse"));
-    cheese_ = new Cheese(pictures_, this);
-    cheese_->setObjectName(QStringLiteral("cheese"));
+    cat_ = new Sprite(pictures_, art::Sheet::Cat, this);
+    mouse_ = new Sprite(pictures_, art::Sheet::Mouse, this);
+    cheese_ = new Sprite(pictures_, art::Sheet::Cheese, this);
     for (Sprite* figure : figures())
         figure->setMissingPictureHandler([this] { showMissingPictureBox(); });
     sendFiguresHome();
@@ -307,8 +302,8 @@ void MainWindow::startNewRound() {
 void MainWindow::openSettings() {
     if (settingsDialog_)
         return;  // open already
-    settingsDialog_ = SettingsDialog::open(this, settings_, pictures_,
-                                           [this](const core::GameSettings& edited) { settings_ = edited; });
+    settingsDialog_ = SettingsDialog::openOver(this, settings_, pictures_,
+                                               [this](const core::GameSettings& edited) { settings_ = edited; });
     connect(settingsDialog_, &QDialog::finished, this, &MainWindow::takeKeyboardBack);
 }
 

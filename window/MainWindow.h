@@ -26,12 +26,9 @@
 #include "window/MessageBoxes.h"
 
 class Announcer;
-class Cat;
-class Cheese;
 class FlatButton;
 class HeldInput;
 class LetterButton;
-class Mouse;
 class QFrame;
 class SettingsDialog;
 class Sprite;
@@ -126,9 +123,9 @@ private:
     FlatButton* helpButton_ = nullptr;
     QFrame* keyboard_ = nullptr;
     std::array<LetterButton*, 33> letterKeys_{};
-    Cat* cat_ = nullptr;
-    Mouse* mouse_ = nullptr;
-    Cheese* cheese_ = nullptr;
+    Sprite* cat_ = nullptr;
+    Sprite* mouse_ = nullptr;
+    Sprite* cheese_ = nullptr;
     QTimer* mouseTimer_ = nullptr;
     QTimer* catTimer_ = nullptr;
 

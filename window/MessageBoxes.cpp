@@ -7,10 +7,8 @@
 #include <QScreen>
 #include <memory>
 
-#include "placement/FixedSizeKeeper.h"
-#include "placement/FrameCentring.h"
-#include "placement/ScreenPlacement.h"
-#include "placement/StayInView.h"
+#include "desktop/ModalWindowInView.h"
+#include "desktop/ScreenPlacement.h"
 
 // Kept apart from Qt's display name, which the X11 platform would append to every window title.
 QString appTitle() { return QStringLiteral("Игра=Сырокот="); }
@@ -43,12 +41,12 @@ QMessageBox* makeBox(QWidget* parent, const BoxRequest& request) {
     if (!screen)
         screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    std::function<QPoint()> centre;
     if (request.topLeft)
         box->move(placeBox(request.topLeft, box->size(), area));
     else  // centred with its frame, known once the box shows
-        FrameCentring::apply(box, [area] { return area.topLeft() + QPoint(area.width() / 2, area.height() / 2); });
-    StayInView::apply(box);
-    FixedSizeKeeper::apply(box);
+        centre = [area] { return area.topLeft() + QPoint(area.width() / 2, area.height() / 2); };
+    keepModalWindowInView(box, std::move(centre));
     return box;
 }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A figure of the hut: it shows one frame of its sheet at a time, with the frame's ground
-// transparent as Pictures::keyedFrame hands it out, and takes every mouse event over its
-// rectangle.
+// A figure of the hut (the mouse, the cheese or the cat): it shows one frame of its sheet at a
+// time, with the frame's ground transparent as Pictures::keyedFrame hands it out, tells a screen
+// reader what the frame shows, and takes every mouse event over its rectangle.
 
 #include <QImage>
 #include <QWidget>
@@ -12,10 +12,13 @@
 
 #include "art/Pictures.h"
 
-class Sprite : public QWidget {
+class Sprite final : public QWidget {
     Q_OBJECT
 
 public:
+    // The figure of sheet, at frame 0, named for it (objectName "mouse", "cheese" or "cat").
+    Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent);
+
     // Where the frames come from: the pictures in the game; tests may swap in a failing source.
     using FrameSource = std::function<const QImage&(int frame)>;
 
@@ -30,10 +33,6 @@ public:
     bool hasPicture() const { return picture_ != nullptr; }
 
 protected:
-    // Starts at frame 0 of sheet.
-    Sprite(art::Pictures& pictures, art::Sheet sheet, QWidget* parent);
-    // What a frame shows, in words, for a screen reader.
-    virtual QString frameDescription(int frame) const = 0;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

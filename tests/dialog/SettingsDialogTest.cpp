@@ -242,7 +242,7 @@ class SettingsDialogTest : public QObject {
               const std::function<void(const OpenDialog&)>& act) {
         edited.reset();
         bool done = false;
-        const QPointer<SettingsDialog> dialog = SettingsDialog::open(
+        const QPointer<SettingsDialog> dialog = SettingsDialog::openOver(
             mainWindow_, settings, pictures_, [&edited](const core::GameSettings& given) { edited = given; });
         [&] {
             OpenDialog d;

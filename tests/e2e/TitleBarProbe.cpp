@@ -19,8 +19,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "placement/FixedSizeKeeper.h"
-#include "placement/StayInView.h"
+#include "desktop/ModalWindowInView.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
     dialog.setPalette(palette);
     dialog.setAutoFillBackground(true);
     dialog.setFixedSize(300, 200);
-    StayInView::apply(&dialog);
-    FixedSizeKeeper::apply(&dialog);
+    keepModalWindowInView(&dialog);
     dialog.show();
     QTimer::singleShot(1000, &dialog, [&dialog, maximise] {
         if (maximise) {

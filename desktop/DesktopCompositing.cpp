@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/DesktopCompositing.h"
+#include "desktop/DesktopCompositing.h"
 
-#include <QGuiApplication>
+#include <QtGlobal>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <xcb/xcb.h>
+
+#include "desktop/WindowSystem.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ bool compositingManagerRuns(xcb_connection_t* connection) {
 
 bool desktopShowsWindowAlpha() {
     // An X server with WAYLAND_DISPLAY set is XWayland, whose windows a Wayland compositor shows.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return true;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return !x11 || !x11->connection() || compositingManagerRuns(x11->connection());
+    xcb_connection_t* connection = x11Connection();
+    return !connection || compositingManagerRuns(connection);
 }

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement/ScreenPlacement.h"
+#include "desktop/ScreenPlacement.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 #include <xcb/xcb.h>
+
+#include "desktop/WindowSystem.h"
 
 QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area) {
     return {std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())),
@@ -20,9 +21,7 @@ namespace {
 
 // Where the X server has the window's top-left corner, in the screen's device pixels.
 std::optional<QPoint> x11Origin(const QWidget* window) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection =
-        x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection || !window->windowHandle())
         return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

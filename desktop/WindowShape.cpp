@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/WindowShape.h"
+#include "desktop/WindowShape.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QRegion>
 #include <QWindow>
@@ -17,18 +16,7 @@
 
 #include "art/Outline.h"
 #include "art/Pictures.h"
-
-namespace {
-
-// The X server, when the window is shown on one.
-xcb_connection_t* x11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-}  // namespace
+#include "desktop/WindowSystem.h"
 
 void shapeWindowToHut(QWindow* window, const QImage& hut) {
     xcb_connection_t* connection = x11Connection();

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement/StayInView.h"
+#include "desktop/StayInView.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
+#include "desktop/WindowSystem.h"
+
 namespace {
 
 // How long a compositor may take to make the window active when asked.
 constexpr int kActivationWaitMs = 300;
-
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // True when window is one that owner opened over itself: its list or a tooltip.
 bool openedOver(const QWindow* window, const QWindow* owner) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement/FrameCentring.h"
+#include "desktop/FrameCentring.h"
 
-#include "placement/ScreenPlacement.h"
+#include "desktop/ScreenPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

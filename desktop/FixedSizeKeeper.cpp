@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Syrokot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement/FixedSizeKeeper.h"
+#include "desktop/FixedSizeKeeper.h"
 
 #include <QEvent>
 #include <QTimer>
