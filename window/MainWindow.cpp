@@ -21,6 +21,7 @@
 #include "core/Layout.h"
 #include "core/Text.h"
 #include "desktop/DesktopCompositing.h"
+#include "desktop/FixedSizeKeeper.h"
 #include "desktop/ShadowlessFrame.h"
 #include "desktop/WindowShape.h"
 #include "dialog/SettingsDialog.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     shapeWindowToHut(windowHandle(), background_);
     ShadowlessFrame::apply(windowHandle());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
+    FixedSizeKeeper::apply(this);  // its own size on a screen of another scale too
     // The figures are made with their first frames; the others follow the first paint.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
 
