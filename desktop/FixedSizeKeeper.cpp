@@ -4,6 +4,7 @@
 #include "desktop/FixedSizeKeeper.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -23,13 +24,26 @@ void FixedSizeKeeper::statesAsked(Qt::WindowState state) {
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void FixedSizeKeeper::screenChanged() {
+    // Qt leaves the native window at its old size in pixels, and the widget takes the size that
+    // makes at the new scale, its fixed size notwithstanding: the top-left quarter of the hut on
+    // a denser screen, the hut at twice its size on the other. Asked again for its own size, the
+    // window gets it at the new scale, and its size hints to match, which a window manager holds
+    // it to. A window moving itself goes through Qt's own resize and needs none of this.
+    if (window_->minimumSize() != window_->maximumSize())
+        return;
+    if (QWindow* window = window_->windowHandle())
+        window->resize(window_->minimumSize());
+}
+
 bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     QWindow* window = watched == window_ ? window_->windowHandle() : nullptr;
     if (!window)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::Show && !watchingStates_) {
-        watchingStates_ = true;
+    if (event->type() == QEvent::Show && !watching_) {
+        watching_ = true;
         connect(window, &QWindow::windowStateChanged, this, &FixedSizeKeeper::statesAsked);
+        connect(window, &QWindow::screenChanged, this, &FixedSizeKeeper::screenChanged);
     } else if (event->type() == QEvent::Resize && ownSize_.isValid()) {
         // The window's own states, not the widget's: a title bar of Qt's sets them on the window.
         const bool filling = (window->windowStates() & kFilling) != 0;

@@ -67,10 +67,21 @@ void StayInView::focusMoved(QWindow* focused) {
         });
 }
 
-bool StayInView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized())
-        // After the window system has finished iconifying: the main window first, then this one
-        // over it.
+void StayInView::statesChanged(Qt::WindowState state) {
+    // After the window system has finished iconifying: the main window first, then this one over
+    // it. The native window's state, not the widget's: Qt's own title bar on Wayland minimises the
+    // native window alone, and Weston then keeps it hidden until the hut is clicked, a click that
+    // would go to waking it.
+    if (state == Qt::WindowMinimized)
         QTimer::singleShot(0, this, &StayInView::bringBack);
+}
+
+bool StayInView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Show && !watchingStates_) {
+        if (QWindow* window = window_->windowHandle()) {
+            watchingStates_ = true;
+            connect(window, &QWindow::windowStateChanged, this, &StayInView::statesChanged);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

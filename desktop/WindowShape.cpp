@@ -6,9 +6,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWindow>
-#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <xcb/shape.h>
@@ -36,21 +34,5 @@ void shapeWindowToHut(QWindow* window, const QImage& hut) {
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
                          static_cast<xcb_window_t>(window->winId()), 0, 0,
                          static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
-    xcb_flush(connection);
-}
-
-void declareNoFrameExtents(QWindow* window) {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return;
-    static constexpr char kName[] = "_GTK_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* name = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(kName)), kName), nullptr);
-    if (!name)
-        return;
-    const std::array<std::uint32_t, 4> none{0, 0, 0, 0};  // left, right, top, bottom
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name->atom,
-                        XCB_ATOM_CARDINAL, 32, static_cast<std::uint32_t>(none.size()), none.data());
-    std::free(name);
     xcb_flush(connection);
 }

@@ -13,8 +13,3 @@ class QWindow;
 // screen of another density. Elsewhere (Wayland) it is the window's mask in its own
 // coordinates, which the compositor scales itself.
 void shapeWindowToHut(QWindow* window, const QImage& hut);
-
-// Tells an X11 compositing manager that the window draws no frame or shadow of its own, so that
-// one that shadows windows leaves the cut-away parts alone (_GTK_FRAME_EXTENTS of 0). Nothing
-// elsewhere.
-void declareNoFrameExtents(QWindow* window);

@@ -26,7 +26,7 @@ tests=(
   git clang-format reuse
   libgtest-dev libbenchmark-dev libxcb-damage0-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston
-  x11-xserver-utils picom kwin-x11 kwin-wayland breeze dbus dbus-x11 at-spi2-core python3-pyatspi
+  x11-xserver-utils picom hsetroot kwin-x11 kwin-wayland breeze dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   appstream desktop-file-utils groff-base lintian
 )

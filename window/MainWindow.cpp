@@ -21,6 +21,8 @@
 #include "core/Layout.h"
 #include "core/Text.h"
 #include "desktop/DesktopCompositing.h"
+#include "desktop/FixedSizeKeeper.h"
+#include "desktop/ShadowlessFrame.h"
 #include "desktop/WindowShape.h"
 #include "dialog/SettingsDialog.h"
 #include "window/Announcer.h"
@@ -114,8 +116,9 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     create();
     background_ = art::cutOutHut(devicePixelRatioF());
     shapeWindowToHut(windowHandle(), background_);
-    declareNoFrameExtents(windowHandle());
+    ShadowlessFrame::apply(windowHandle());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
+    FixedSizeKeeper::apply(this);  // its own size on a screen of another scale too
     // The figures are made with their first frames; the others follow the first paint.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
 

@@ -22,14 +22,15 @@ magenta() {
     pixels_of "#FF00FF" "$E2E_TMP/screen.png"
 }
 
-# Starts the probe doing $1 (minimise or maximise) and waits until it has done it.
+# Starts the probe doing $1 (minimise, maximise or show) and waits until it has done it.
 start_probe() {
     "$SYROKOT_TITLE_BAR_PROBE" "$1" >"$E2E_TMP/$1.out" 2>"$E2E_TMP/$1.log" &
     PROBE_PID=$!
     E2E_PIDS+=("$PROBE_PID")
-    local i
+    local done=${1%e}ed i
+    [ "$1" = show ] && done=shown
     for i in $(seq 1 100); do
-        grep -q "${1}d" "$E2E_TMP/$1.out" && return 0
+        grep -q "^$done" "$E2E_TMP/$1.out" && return 0
         kill -0 "$PROBE_PID" 2>/dev/null || break
         sleep 0.05
     done
@@ -69,6 +70,23 @@ start_probe minimise
 await_dialog || fail "a minimised dialog stays away on Wayland ($SHOWN pixels of it show)"
 stop_probe
 echo "a minimised dialog came back"
+
+# A dialog minimised by the button of Qt's own title bar comes back at once: Weston would keep it
+# hidden until the hut is clicked, a click that would go to waking it. The button stands where
+# Qt's title bar draws it, from the right end of the bar, over the dialog's top edge.
+start_probe show
+import -window root "$E2E_TMP/screen.png"
+corner=$(convert "$E2E_TMP/screen.png" -fill black +opaque "#FF00FF" -trim -format '%X %Y' info:-)
+read -r left top <<<"$corner"
+click_at $((left + 300 - 60)) $((top - 15))
+for i in $(seq 1 100); do
+    grep -q '^minimised by its title bar' "$E2E_TMP/show.out" && break
+    sleep 0.05
+done
+grep -q '^minimised by its title bar' "$E2E_TMP/show.out" || fail "the title bar's minimise button did not minimise the dialog"
+await_dialog || fail "a dialog minimised by its title bar stays away on Weston ($SHOWN pixels of it show)"
+stop_probe
+echo "a dialog minimised by its title bar came back"
 
 # A dialog maximised by its title bar's button lives on, at its own size.
 start_probe maximise
