@@ -4,7 +4,6 @@
 #include "desktop/ShadowlessFrame.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
 #include <array>
 #include <cstdlib>
@@ -12,14 +11,9 @@
 
 #include <xcb/xcb.h>
 
-namespace {
+#include "desktop/WindowSystem.h"
 
-xcb_connection_t* x11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+namespace {
 
 xcb_intern_atom_cookie_t internAtom(xcb_connection_t* connection, std::string_view name) {
     return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
