@@ -53,7 +53,8 @@ void RoundClock::stopPlaying() {
         return;
     shown_ = steps_.size();
     animation_->stop();
-    animationEnded();
+    if (animation_)  // a group stopped at its very end has told so itself
+        animationEnded();
 }
 
 void RoundClock::showStepsUpTo(QAbstractAnimation* current) {
