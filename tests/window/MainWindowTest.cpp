@@ -462,6 +462,24 @@ private slots:
         QCOMPARE(game.boxes.size(), std::size_t(boxes));
     }
 
+    void anActionHeldThroughTheWinningRunFindsItsBox() {
+        // A screen reader presses the new-word button while the mouse runs to win: when the
+        // press comes out, the win box holds the window, and only the box's closing starts a
+        // round.
+        WindowFixture game("КОЛ");
+        game.random->push({5, 0});  // the next round: ДОМ
+        game.boxOpenMs = 1000;
+        game.click("О");
+        game.passTime(intoTheRun(3));
+        game.parts->newWordButton->click();
+        game.passTime(22 * 30);
+        QCOMPARE(game.boxes.size(), std::size_t{1});
+        QCOMPARE(game.label(), QStringLiteral("КОЛ"));
+        game.playOut();
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
+        QCOMPARE(game.round().bitesEaten(), 0);
+    }
+
     void aHitAndTheSixthMissInOneInterval_data() {
         // Five misses of КОЛОБОК (with Л and Б guessed, О is the last letter to guess); then a
         // hit and the sixth miss clicked within a tenth of a second, in either order.
