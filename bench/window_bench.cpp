@@ -22,6 +22,7 @@
 #include "tests/support/ScriptedRandom.h"
 #include "window/LetterButton.h"
 #include "window/MainWindow.h"
+#include "window/RoundClock.h"
 
 namespace {
 
@@ -39,18 +40,22 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
-// Times each mouse run, from the timer's event that starts it until the timer stops with the
-// mouse at home, and the longest the event loop goes without serving a timer of a millisecond
+// Times each mouse run, from its first step until the animation is over with the mouse at
+// home, and the longest the event loop goes without serving a timer of a millisecond
 // meanwhile: what a paint, the window manager or a screen reader would wait at worst.
 class RunWatch final : public QObject {
 public:
-    explicit RunWatch(QTimer* mouseTimer) : mouseTimer_(mouseTimer) {
-        connect(mouseTimer, &QTimer::timeout, this, [this] {
+    explicit RunWatch(RoundClock* clock) {
+        connect(clock, &RoundClock::stepShown, this, [this] {
             if (running_)
                 return;
             running_ = true;
             run_.start();
             sinceProbe_.start();
+        });
+        connect(clock, &RoundClock::finished, this, [this] {
+            runsMs.push_back(static_cast<double>(run_.nsecsElapsed()) / 1e6);
+            running_ = false;
         });
         probe_.setTimerType(Qt::PreciseTimer);
         probe_.setInterval(1);
@@ -66,13 +71,8 @@ private:
             return;
         longestUnansweredMs = std::max(longestUnansweredMs, static_cast<double>(sinceProbe_.nsecsElapsed()) / 1e6);
         sinceProbe_.start();
-        if (!mouseTimer_->isActive()) {
-            runsMs.push_back(static_cast<double>(run_.nsecsElapsed()) / 1e6);
-            running_ = false;
-        }
     }
 
-    QTimer* mouseTimer_;
     QTimer probe_;
     QElapsedTimer run_, sinceProbe_;
     bool running_ = false;
@@ -128,8 +128,7 @@ int main(int argc, char** argv) {
     const double renderUs = median(renders);
 
     // Whole runs at the default speed: 46 pauses of 30 ms, 48 frames, played on the event loop.
-    auto* mouseTimer = form.findChild<QTimer*>(QStringLiteral("mouseTimer"));
-    RunWatch watch(mouseTimer);
+    RunWatch watch(form.findChild<RoundClock*>(QStringLiteral("roundClock")));
     const QList<LetterButton*> keys = form.findChildren<LetterButton*>();
     for (int key = 1; key <= 5; ++key) {  // Б, В, Г, Д, Е
         keys[key]->click();

@@ -33,14 +33,18 @@ std::function<void()> laterMouseEvent(QWindow* window, const QMouseEvent& event)
     };
 }
 
-std::function<void()> laterKeyEvent(QWindow* window, const QKeyEvent& event) {
-    return [window = QPointer<QWindow>(window), copy = std::shared_ptr<QEvent>(event.clone())] {
-        if (window && !isBlocked(window))
+}  // namespace
+
+std::function<void()> HeldInput::laterKeyEvent(QWindow* window, const QKeyEvent& event) {
+    return [this, window = QPointer<QWindow>(window), copy = std::shared_ptr<QKeyEvent>(event.clone())] {
+        if (!window)
+            return;
+        if (!isBlocked(window))
             QCoreApplication::sendEvent(window, copy.get());
+        else if (blockedKeys_ && copy->type() == QEvent::KeyPress)
+            blockedKeys_(*copy);
     };
 }
-
-}  // namespace
 
 HeldInput::HeldInput(QObject* parent) : QObject(parent) { QCoreApplication::instance()->installEventFilter(this); }
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPauseAnimation>
 #include <QStringList>
 #include <QWindow>
 #include <exception>
@@ -125,22 +126,21 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     buildFigures();
     keyboard_->raise();  // the keyboard is drawn over any figure that reaches into it
 
-    // Each timer stays active from the guess that starts it until its animation is over, so
-    // that a guess made meanwhile cannot start it again.
-    mouseTimer_ = new QTimer(this);
+    clock_ = new RoundClock(this);
+    clock_->setObjectName(QStringLiteral("roundClock"));
+    mouseTimer_ = clock_->addOneShot(core::kTimerIntervalMs, [this] { animationDue(mouseTimer_); });
     mouseTimer_->setObjectName(QStringLiteral("mouseTimer"));
-    mouseTimer_->setInterval(core::kTimerIntervalMs);
-    connect(mouseTimer_, &QTimer::timeout, this, [this] { animationDue(mouseTimer_); });
-    catTimer_ = new QTimer(this);
+    catTimer_ = clock_->addOneShot(core::kTimerIntervalMs, [this] { animationDue(catTimer_); });
     catTimer_->setObjectName(QStringLiteral("catTimer"));
-    catTimer_->setInterval(core::kTimerIntervalMs);
-    connect(catTimer_, &QTimer::timeout, this, [this] { animationDue(catTimer_); });
-    player_ = new AnimationPlayer(this);
-    connect(player_, &AnimationPlayer::finished, this, &MainWindow::animationFinished);
+    connect(clock_, &RoundClock::finished, this, &MainWindow::animationFinished);
     qApp->installEventFilter(this);  // the window sees every key first
     // Made after the filter above, so it sees the input before it: an exit key pressed during an
-    // animation counts after it, in its turn.
+    // animation counts after it, in its turn, even when the animation has ended in a box.
     heldInput_ = new HeldInput(this);
+    heldInput_->setBlockedKeyReceiver([this](const QKeyEvent& key) {
+        if (isExitKey(key))
+            QCoreApplication::quit();
+    });
 
     // The window holds the keyboard focus, drawing nothing for it, and after each guess its
     // announcer takes it, so that a screen reader follows the round; it still answers no key but
@@ -263,12 +263,16 @@ QString MainWindow::spokenWord() const {
 void MainWindow::announce(const QString& what) { announcer_->announce(what); }
 
 void MainWindow::act(std::function<void()> action) {
-    if (QGuiApplication::modalWindow())
-        return;
-    heldInput_->runOrHold(std::move(action));
+    // Asked when it runs: an action held through an animation may find a box open by then.
+    heldInput_->runOrHold([action = std::move(action)] {
+        if (!QGuiApplication::modalWindow())
+            action();
+    });
 }
 
 void MainWindow::guessLetter(LetterButton* key) {
+    if (!key->isEnabled() || winningRunComing())
+        return;  // tried already, a second press held behind the first; or the round is won
     const core::Guess guess = game_.guess(key->letter());
     if (guess == core::Guess::Ignored)
         return;  // the round is over; its box will start the next
@@ -276,22 +280,22 @@ void MainWindow::guessLetter(LetterButton* key) {
     key->setEnabled(false);  // each letter can be tried once per round
     if (guess == core::Guess::Hit) {
         announce(QStringLiteral("Буква %1 есть. %2").arg(key->text(), spokenWord()));
-        if (!mouseTimer_->isActive())
-            mouseTimer_->start();  // an armed timer is left as it is
+        arm(mouseTimer_);
         return;
     }
     announce(QStringLiteral("Буквы %1 нет. Ошибок: %2 из %3")
                  .arg(key->text())
                  .arg(game_.round().misses())
                  .arg(core::kMaxMisses));
-    if (!catTimer_->isActive())
-        catTimer_->start();  // armed first: the catch plays inside the loss box
+    arm(catTimer_);  // armed first: the catch plays inside the loss box
     if (guess == core::Guess::Loss)
         openEndBox(QStringLiteral("Warning"),
                    QStringLiteral("          ВЫ ПРОИГРАЛИ  !!!\nЗАГАДАННОЕ СЛОВО: ") +
                        fromGameText(game_.round().secretWord()),
                    QMessageBox::Warning);
 }
+
+bool MainWindow::winningRunComing() const { return isArmed(mouseTimer_) && game_.round().isWordComplete(); }
 
 void MainWindow::startNewRound() {
     for (LetterButton* key : letterKeys_)
@@ -343,82 +347,79 @@ void MainWindow::showMissingPictureBox() {
             boxObserver_, [this] { heldInput_->runOrHold([] { QCoreApplication::quit(); }); });
 }
 
-void MainWindow::animationDue(QTimer* timer) {
-    // An active timer fires every interval until its animation is over; only its first event counts.
-    if (timer == playing_ || std::find(waiting_.begin(), waiting_.end(), timer) != waiting_.end())
-        return;
-    if (player_->isPlaying()) {
+bool MainWindow::isArmed(const QPauseAnimation* timer) const {
+    // A deferral that has ended while an animation played stays armed until its own plays.
+    return timer->state() != QAbstractAnimation::Stopped ||
+           std::find(waiting_.begin(), waiting_.end(), timer) != waiting_.end();
+}
+
+void MainWindow::arm(QPauseAnimation* timer) {
+    if (!isArmed(timer))
+        clock_->arm(timer);
+}
+
+void MainWindow::animationDue(QPauseAnimation* timer) {
+    if (clock_->isPlaying()) {
         waiting_.push_back(timer);  // after the animation that plays, and the input held meanwhile
         return;
     }
     playAnimationOf(timer);
 }
 
-void MainWindow::playAnimationOf(QTimer* timer) {
-    playing_ = timer;
+void MainWindow::playAnimationOf(QPauseAnimation* timer) {
     if (timer == mouseTimer_)
         playMouseRun();
     else
         playCatReaction();
-    if (!player_->isPlaying())
-        playing_ = nullptr;  // it had nothing to play
 }
 
-void MainWindow::play(std::vector<AnimationPlayer::Step> steps) {
+void MainWindow::play(std::vector<RoundClock::Step> steps) {
+    if (steps.empty())
+        return;
     heldInput_->hold();
-    player_->play(std::move(steps));
+    clock_->play(std::move(steps));
 }
 
 void MainWindow::animationFinished() {
-    playing_ = nullptr;
     // The clicks made meanwhile, in order, then what came due; either may start an animation.
     heldInput_->release();
-    while (!player_->isPlaying() && !heldInput_->isHolding() && !waiting_.empty()) {
-        QTimer* next = waiting_.front();
+    while (!clock_->isPlaying() && !heldInput_->isHolding() && !waiting_.empty()) {
+        QPauseAnimation* next = waiting_.front();
         waiting_.pop_front();
-        if (next->isActive())  // a new round may have come in between; its timers still count
-            playAnimationOf(next);
+        playAnimationOf(next);
     }
 }
 
-std::vector<AnimationPlayer::Step> MainWindow::mouseSteps(const std::vector<core::MouseStep>& steps) {
-    std::vector<AnimationPlayer::Step> played;
-    for (const core::MouseStep& step : steps)
-        played.push_back({[this, step] {
+std::vector<RoundClock::Step> MainWindow::mouseSteps(QPoint from, const std::vector<core::MouseStep>& steps) {
+    // A step's frame shows where the mouse stands; its move shows with the next step's frame.
+    std::vector<RoundClock::Step> played;
+    for (const core::MouseStep& step : steps) {
+        played.push_back({[this, step, from] {
                               mouse_->setFrame(step.frame);
-                              mouse_->move(step.left, step.top);
+                              mouse_->move(from);
                           },
                           step.pauseMs});
+        from = QPoint(step.left, step.top);
+    }
     return played;
 }
 
 void MainWindow::playMouseRun() {
-    if (game_.round().isOver()) {
-        mouseTimer_->stop();  // the round was lost meanwhile: nothing to run for
-        return;
-    }
+    // There and back; a bite that wins the round ends the run at the cheese. A round lost since
+    // the hit still sees the run, inside its box, but no bite.
     const int speed = settings_.mouseSpeed;
-    std::vector<AnimationPlayer::Step> steps = mouseSteps(core::mouseRunOut(mouse_->x(), speed));
-    steps.push_back({[this, speed] { eatCheese(speed); }, 0});
-    play(std::move(steps));
-}
-
-void MainWindow::eatCheese(int speed) {
-    // From the eleventh piece on the cheese has no picture left to show.
-    const std::optional<core::CheeseBite> bite = game_.eatCheese();
-    if (bite)
-        cheese_->setFrame(bite->piecesEaten);
-    if (bite && bite->wordGuessed) {
-        cheese_->setFrame(core::kCheeseCrumbsFrame);
-        mouseTimer_->stop();
-        mouse_->setFrame(core::kMouseWinFrame);
-        openEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "),
-                   QMessageBox::NoIcon);
-        return;
-    }
-    std::vector<AnimationPlayer::Step> steps = mouseSteps(core::mouseRunBack(mouse_->x(), speed));
+    const QPoint start = mouse_->pos();
+    const std::vector<core::MouseStep> out = core::mouseRunOut(start.x(), speed);
+    const QPoint atCheese(out.back().left, out.back().top);
+    std::vector<RoundClock::Step> steps = mouseSteps(start, out);
+    steps.push_back({[this, atCheese] {
+                         mouse_->move(atCheese);
+                         eatCheese();
+                     },
+                     0});
+    for (RoundClock::Step& step : mouseSteps(atCheese, core::mouseRunBack(atCheese.x(), speed)))
+        steps.push_back(std::move(step));
     steps.push_back({[this] {
-                         mouseTimer_->stop();
                          mouse_->setFrame(0);
                          mouse_->move(toQPoint(layout::kMouseHome));
                      },
@@ -426,8 +427,21 @@ void MainWindow::eatCheese(int speed) {
     play(std::move(steps));
 }
 
+void MainWindow::eatCheese() {
+    // From the eleventh piece on the cheese has no picture left to show.
+    const std::optional<core::CheeseBite> bite = game_.eatCheese();
+    if (bite)
+        cheese_->setFrame(bite->piecesEaten);
+    if (!bite || !bite->wordGuessed)
+        return;
+    cheese_->setFrame(core::kCheeseCrumbsFrame);
+    mouse_->setFrame(core::kMouseWinFrame);
+    openEndBox(appTitle(), QStringLiteral("         ВЫ ПОБЕДИЛИ !!!\nСЛОВО УГАДАНО ВЕРНО!!! "), QMessageBox::NoIcon);
+    clock_->stopPlaying();  // the mouse stays at the cheese
+}
+
 void MainWindow::playCatReaction() {
-    std::vector<AnimationPlayer::Step> steps;
+    std::vector<RoundClock::Step> steps;
     for (const core::CatStep& step : core::catReaction(game_.round().misses()))
         steps.push_back({[this, step] {
                              cat_->setFrame(step.catFrame);
@@ -435,7 +449,6 @@ void MainWindow::playCatReaction() {
                                  mouse_->setFrame(core::kMouseCaughtFrame);
                          },
                          step.pauseMs});
-    steps.push_back({[this] { catTimer_->stop(); }, 0});
     play(std::move(steps));
 }
 
@@ -508,11 +521,12 @@ void MainWindow::setNewWordHover(bool hover) {
     newWordButton_->setCursor(hover ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+bool MainWindow::isExitKey(const QKeyEvent& key) const { return exitKeyOf(key.key()) == settings_.exitKey; }
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        const std::optional<core::ExitKey> key = exitKeyOf(static_cast<QKeyEvent*>(event)->key());
-        if (key == settings_.exitKey)
+        if (isExitKey(*static_cast<QKeyEvent*>(event)))
             QCoreApplication::quit();
     } else if (watched == newWordButton_ && event->type() == QEvent::MouseMove) {
         setNewWordHover(true);

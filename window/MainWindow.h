@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <deque>
@@ -22,14 +21,16 @@
 #include "core/Choreography.h"
 #include "core/Game.h"
 #include "core/Settings.h"
-#include "window/AnimationPlayer.h"
 #include "window/MessageBoxes.h"
+#include "window/RoundClock.h"
 
 class Announcer;
 class FlatButton;
 class HeldInput;
 class LetterButton;
 class QFrame;
+class QKeyEvent;
+class QPauseAnimation;
 class SettingsDialog;
 class Sprite;
 class WordLabel;
@@ -52,8 +53,6 @@ public:
     const art::Pictures& pictures() const { return pictures_; }
     void setSettings(const core::GameSettings& settings) { settings_ = settings; }
 
-    // Tests: every pause of the animations is passed to recorder as it begins, and passes at once.
-    void setPauseRecorder(std::function<void(int ms)> recorder) { player_->setPauseRecorder(std::move(recorder)); }
     // Watches every box the window opens (tests close them).
     void setBoxObserver(BoxObserver observer) { boxObserver_ = std::move(observer); }
 
@@ -82,19 +81,26 @@ private:
     // while a box or the dialog holds the window (only a screen reader's action comes then).
     void act(std::function<void()> action);
     void guessLetter(LetterButton* key);
+    // The word is whole and the mouse's run that wins it is on the way: the round takes no more
+    // guesses.
+    bool winningRunComing() const;
     void startNewRound();
     void openSettings();
     void takeKeyboardBack();
 
-    // The timers' events: an animation comes due, and plays once no other plays.
-    void animationDue(QTimer* timer);
-    void playAnimationOf(QTimer* timer);
+    // The deferrals after a guess: armed, each brings its animation, which plays once no other
+    // plays.
+    bool isArmed(const QPauseAnimation* timer) const;
+    void arm(QPauseAnimation* timer);
+    void animationDue(QPauseAnimation* timer);
+    void playAnimationOf(QPauseAnimation* timer);
     void animationFinished();
-    void play(std::vector<AnimationPlayer::Step> steps);
+    void play(std::vector<RoundClock::Step> steps);
     void playMouseRun();
-    void eatCheese(int speed);
+    void eatCheese();
     void playCatReaction();
-    std::vector<AnimationPlayer::Step> mouseSteps(const std::vector<core::MouseStep>& steps);
+    std::vector<RoundClock::Step> mouseSteps(QPoint from, const std::vector<core::MouseStep>& steps);
+    bool isExitKey(const QKeyEvent& key) const;
 
     void showWord();
     // The word as it stands, for a screen reader: letter by letter, "пропуск" for each gap.
@@ -110,11 +116,10 @@ private:
     core::GameSettings settings_;
     art::Pictures pictures_;
     BoxObserver boxObserver_;
-    AnimationPlayer* player_ = nullptr;
+    RoundClock* clock_ = nullptr;
     HeldInput* heldInput_ = nullptr;
     Announcer* announcer_ = nullptr;
-    QTimer* playing_ = nullptr;    // the timer whose animation plays
-    std::deque<QTimer*> waiting_;  // timers come due while another animation played, in order
+    std::deque<QPauseAnimation*> waiting_;  // deferrals ended while an animation played, in order
     QPointer<SettingsDialog> settingsDialog_;
     bool missingPictureBoxOpen_ = false;
 
@@ -126,8 +131,8 @@ private:
     Sprite* cat_ = nullptr;
     Sprite* mouse_ = nullptr;
     Sprite* cheese_ = nullptr;
-    QTimer* mouseTimer_ = nullptr;
-    QTimer* catTimer_ = nullptr;
+    QPauseAnimation* mouseTimer_ = nullptr;
+    QPauseAnimation* catTimer_ = nullptr;
 
     QImage background_;  // the hut cut out, in the form it is painted from
     bool firstFramePainted_ = false;

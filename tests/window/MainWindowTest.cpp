@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window under the offscreen platform: layout, the play of a round with its pauses
-// recorded, the timers, the boxes, stacking, hover, keys and dragging.
+// recorded on a time the test moves itself, the deferrals, held input, the boxes, stacking,
+// hover, keys and dragging.
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,35 +29,63 @@ const std::vector<int> kOutSteps{2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16
 const std::vector<int> kBackSteps{24, 22, 22, 20, 20, 18, 18, 16, 16, 14, 14, 12,
                                   12, 10, 10, 8,  8,  6,  6,  4,  4,  2,  2,  0};
 
-// The pauses of a run from home: frame shown, position after the step's move, the pause.
+// The pauses of a run from home: the step's frame shows at the place the step moves from, and
+// its move shows with the next step's frame.
 std::vector<PauseShot> expectedRun(bool runsBack, int speed, int cheeseAfterBite) {
     std::vector<PauseShot> shots;
     int left = kMouseHome.x();
     for (std::size_t i = 0; i < kOutSteps.size(); ++i) {
-        left += kOutSteps[i];
         shots.push_back({static_cast<int>(i % 2), left, kMouseHome.y(), 0, 0, speed});
+        left += kOutSteps[i];
     }
     if (!runsBack)
         return shots;
     for (std::size_t i = 0; i < kBackSteps.size(); ++i) {
-        left -= kBackSteps[i];
         shots.push_back({2 + static_cast<int>(i % 2), left, kMouseHome.y(), 0, cheeseAfterBite, speed});
+        left -= kBackSteps[i];
     }
     return shots;
 }
+
+// How long after a hit the mouse's run is in its nth step.
+int intoTheRun(int step, int speed = 30) { return core::kTimerIntervalMs + (step - 1) * speed + 1; }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
-// Runs the event loop until the game asks to quit; gives 0 then, or `otherwise` after a while.
-int runUntilQuit(const std::function<void()>& act, int otherwise) {
-    QTimer::singleShot(0, act);
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [otherwise] { QCoreApplication::exit(otherwise); });
-    giveUp.start(1500);
+// Notes the application's being asked to quit, and keeps it running.
+class QuitWatch final : public QObject {
+public:
+    explicit QuitWatch(std::function<void()> whenAsked) : whenAsked_(std::move(whenAsked)) {
+        qApp->installEventFilter(this);
+    }
+    ~QuitWatch() override { qApp->removeEventFilter(this); }
+    bool asked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit)
+            return false;
+        if (!asked && whenAsked_)
+            whenAsked_();
+        asked = true;
+        return true;
+    }
+
+private:
+    std::function<void()> whenAsked_;
+};
+
+// Runs act inside the event loop, as the game runs: 0 when the game asked to quit meanwhile,
+// else `otherwise`.
+int runUntilQuit(const std::function<void()>& act, int otherwise, std::function<void()> whenAsked = {}) {
+    QuitWatch watch(std::move(whenAsked));
+    QTimer::singleShot(0, [&] {
+        act();
+        QCoreApplication::exit(watch.asked ? 0 : otherwise);
+    });
     return QCoreApplication::exec();
 }
 
@@ -164,14 +193,14 @@ private slots:
         // A hit: the gaps it fills are read as letters, and the mouse's bite shows in the cheese.
         game.click("Л");
         QCOMPARE(text(parts.wordLabel, QAccessible::Description), QStringLiteral("М, пропуск, Л, пропуск, пропуск, О"));
-        QTRY_VERIFY(!parts.mouseTimer->isActive());
+        game.playOut();
         QCOMPARE(text(parts.cheese, QAccessible::Description), QStringLiteral("осталось кусков: 9 из 10"));
         // A used key is read as unavailable; four misses wake the cat a little.
         const LetterButton* used = parts.letterKeys[12];
         QVERIFY(QAccessible::queryAccessibleInterface(const_cast<LetterButton*>(used))->state().disabled);
         for (const char* miss : {"Б", "В", "Г", "Д"})
             game.click(miss);
-        QTRY_VERIFY(!parts.catTimer->isActive());
+        game.playOut();
         QCOMPARE(text(parts.cat, QAccessible::Description), QStringLiteral("приоткрыл один глаз"));
     }
 
@@ -224,22 +253,34 @@ private slots:
         QVERIFY(!used->isEnabled());
         QVERIFY(used->palette().color(QPalette::Disabled, QPalette::ButtonText) !=
                 used->palette().color(QPalette::Active, QPalette::ButtonText));  // greyed
-        QVERIFY(game.pauses.empty());                                            // the run waits for the timer
-        QTRY_COMPARE(game.pauses.size(), std::size_t{46});
+        // The run waits a tenth of a second, then lasts its 46 pauses and no longer.
+        game.passTime(core::kTimerIntervalMs - 1);
+        QVERIFY(game.pauses.empty());
+        game.passTime(1);
+        QCOMPARE(game.pauses.size(), std::size_t{1});
+        game.passTime(45 * 30);
+        QCOMPARE(game.pauses.size(), std::size_t{46});
+        game.passTime(29);
+        QVERIFY(!game.isIdle());
+        game.passTime(1);
+        QVERIFY(game.isIdle());
         QCOMPARE(game.pauses, expectedRun(true, 30, 1));
         QCOMPARE(game.parts->mouse->shownFrame(), 0);
         QCOMPARE(game.parts->mouse->pos(), kMouseHome);
         QCOMPARE(game.parts->cheese->shownFrame(), 1);
         QCOMPARE(game.round().bitesEaten(), 1);
-        QVERIFY(!game.parts->mouseTimer->isActive());
     }
 
     void runFollowsTheSpeedSetting() {
         WindowFixture game("МОЛОКО");
         game.window->setSettings(withSpeed(200));
         game.click("К");
-        QTRY_COMPARE(game.pauses.size(), std::size_t{46});
+        game.playOut();
         QCOMPARE(game.pauses, expectedRun(true, 200, 1));
+        // The first pause shows the first frame at home, the second the first step's move.
+        QCOMPARE(game.pauses[0].mouseLeft, 200);
+        QCOMPARE(game.pauses[1].mouseLeft, 202);
+        QCOMPARE(game.nowMs, core::kTimerIntervalMs + 46 * 200);
     }
 
     void winningHitEndsAtTheCheeseWithTheWinBox() {
@@ -248,7 +289,8 @@ private slots:
         game.window->move(40, 30);
         game.click("О");
         QCOMPARE(game.label(), QStringLiteral("КОТ"));
-        QTRY_COMPARE(game.boxes.size(), std::size_t{1});
+        game.playOut();
+        QCOMPARE(game.boxes.size(), std::size_t{1});
         QCOMPARE(game.pauses, expectedRun(false, 30, 0));
         const BoxShot& box = game.boxes.front();
         QCOMPARE(box.caption, QStringLiteral("Игра=Сырокот="));
@@ -261,11 +303,10 @@ private slots:
         QCOMPARE(box.mouseFrame, 2);
         QCOMPARE(box.mouseLeft, 486);
         // Closing the box starts the next round at once.
-        QTRY_COMPARE(game.label(), QStringLiteral("Д - М"));
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
         QCOMPARE(game.round().bitesEaten(), 0);
         QCOMPARE(game.parts->cheese->shownFrame(), 0);
         QCOMPARE(game.parts->mouse->pos(), kMouseHome);
-        QVERIFY(!game.parts->mouseTimer->isActive());
     }
 
     void aRoundAlwaysHasALetterToGuess() {
@@ -274,7 +315,8 @@ private slots:
         WindowFixture game("ОХ");
         QCOMPARE(game.label(), QStringLiteral("Д - М"));
         game.click("О");
-        QTRY_COMPARE(game.boxes.size(), std::size_t{1});
+        game.playOut();
+        QCOMPARE(game.boxes.size(), std::size_t{1});
         QCOMPARE(game.boxes.front().cheeseFrame, 10);
     }
 
@@ -296,7 +338,7 @@ private slots:
         for (const QChar letter : misses)
             game.click(QString(letter).toUtf8().constData());
         QCOMPARE(game.round().misses(), misses.size());
-        QTRY_VERIFY(!game.parts->catTimer->isActive());
+        game.playOut();
         QList<int> frames;
         for (const PauseShot& shot : game.pauses) {
             QCOMPARE(shot.ms, 500);
@@ -310,9 +352,9 @@ private slots:
     void twoHitsInOneIntervalGiveOneRun() {
         WindowFixture game("МОЛОКО");
         game.click("Л");
+        game.passTime(core::kTimerIntervalMs - 1);
         game.click("К");
-        QTRY_VERIFY(!game.parts->mouseTimer->isActive());
-        QTest::qWait(250);
+        game.playOut();
         QCOMPARE(game.pauses.size(), std::size_t{46});
         QCOMPARE(game.round().bitesEaten(), 1);
     }
@@ -322,7 +364,8 @@ private slots:
         for (const char* letter : {"Л", "К", "О"})
             game.click(letter);
         QCOMPARE(game.label(), QStringLiteral("МОЛОКО"));
-        QTRY_COMPARE(game.boxes.size(), std::size_t{1});
+        game.playOut();
+        QCOMPARE(game.boxes.size(), std::size_t{1});
         QCOMPARE(game.pauses.size(), std::size_t{22});
     }
 
@@ -330,9 +373,12 @@ private slots:
         WindowFixture game("МОЛОКО");
         game.click("Л");
         game.click("Я");
-        QTRY_VERIFY(!game.parts->mouseTimer->isActive() && !game.parts->catTimer->isActive());
-        QTest::qWait(150);
+        game.playOut();
+        // The run, then the cat's two pauses.
         QCOMPARE(game.pauses.size(), std::size_t{46 + 2});
+        QCOMPARE(game.pauses[45].ms, 30);
+        QCOMPARE(game.pauses[46].ms, core::kCatFramePauseMs);
+        QCOMPARE(game.nowMs, core::kTimerIntervalMs + 46 * 30 + 2 * core::kCatFramePauseMs);
         QCOMPARE(game.round().misses(), 1);
         QCOMPARE(game.round().bitesEaten(), 1);
     }
@@ -345,7 +391,8 @@ private slots:
     void clicksDuringAnAnimationWaitForItsEndAndKeepTheirOrder() {
         // During the run for Л: К (right), then the new-word button. Handled in that order after
         // the run, К counts in the old round and the new one starts with every key free;
-        // handled the other way round, К would be a miss in the new word ДОМ.
+        // handled the other way round, К would be a miss in the new word ДОМ. К's own run comes
+        // due in the new round, and eats from its cheese.
         QFETCH(bool, fromTheWindowSystem);
         WindowFixture game("МОЛОКО");
         game.random->push({5, 0});
@@ -354,103 +401,152 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QToolButton* keyK = game.parts->letterKeys[kLetters.indexOf(QStringLiteral("К"))];
         const auto press = [&](QToolButton* button) {
-            if (!fromTheWindowSystem) {
+            if (fromTheWindowSystem)
+                game.clickAsThePlayer(button);
+            else
                 button->click();
-                return;
-            }
-            const QPoint centre = button->mapTo(&window, button->rect().center());
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
         };
-        QString labelDuringRun;
-        std::size_t pausesBeforeClicks = 0;
-        window.setPauseRecorder([&](int ms) {
-            game.pauses.push_back(game.shot(ms));
-            if (game.pauses.size() == 3)
-                QTimer::singleShot(0, &window, [&] {
-                    pausesBeforeClicks = game.pauses.size();
-                    press(keyK);
-                    press(game.parts->newWordButton);
-                    labelDuringRun = game.label();
-                });
-        });
         game.click("Л");
-        QTRY_VERIFY(!labelDuringRun.isEmpty());
-        QVERIFY(pausesBeforeClicks < 46);  // the clicks came while the mouse ran
-        QCOMPARE(labelDuringRun, QStringLiteral("М - Л -  - О"));
-        QTRY_COMPARE(game.label(), QStringLiteral("Д - М"));
+        game.passTime(intoTheRun(3));
+        press(keyK);
+        press(game.parts->newWordButton);
+        QCOMPARE(game.label(), QStringLiteral("М - Л -  - О"));
+        QVERIFY(keyK->isEnabled());
+        game.playOut();
+        QCOMPARE(game.pauses.size(), std::size_t{46 + 46});
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
         QCOMPARE(game.round().misses(), 0);
+        QCOMPARE(game.round().bitesEaten(), 1);
         for (const QToolButton* key : game.parts->letterKeys)
             QVERIFY2(key->isEnabled(), qPrintable(key->text()));
     }
 
-    void anExitKeyPressedDuringARunEndsTheGameAfterIt() {
+    void aLetterPressedTwiceDuringARunCountsOnce() {
+        // A screen reader presses a key through its action, which a used key no longer takes;
+        // pressed twice while the key waits behind a run, the second press finds it used.
         WindowFixture game("МОЛОКО");
+        game.click("Л");
+        game.passTime(intoTheRun(3));
+        game.click("Я");
+        game.click("Я");
+        game.playOut();
+        QCOMPARE(game.round().misses(), 1);
+        QCOMPARE(game.pauses.size(), std::size_t{46 + 2});  // the run, then one waking
+    }
+
+    void anExitKeyPressedDuringARunEndsTheGameAfterIt_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("pauses");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("the run back home") << QStringLiteral("МОЛОКО") << 46 << 0;
+        QTest::newRow("the run that wins, ending in its box") << QStringLiteral("КОЛ") << 22 << 1;
+    }
+    void anExitKeyPressedDuringARunEndsTheGameAfterIt() {
+        QFETCH(QString, word);
+        QFETCH(int, pauses);
+        QFETCH(int, boxes);
+        WindowFixture game(word.toStdString());
+        game.boxOpenMs = 1000;
         MainWindow& window = *game.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.setPauseRecorder([&](int ms) {
-            game.pauses.push_back(game.shot(ms));
-            if (game.pauses.size() == 3)
-                QTimer::singleShot(0, &window, [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); });
-        });
-        QCOMPARE(runUntilQuit([&] { game.click("Л"); }, 3), 0);
-        QCOMPARE(game.pauses.size(), std::size_t{46});
-        QCOMPARE(game.parts->mouse->pos(), kMouseHome);
+        std::size_t pausesAtQuit = 0;
+        const auto pressEscapeDuringTheRun = [&] {
+            game.click("О");
+            game.passTime(intoTheRun(3));
+            QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+            game.passTime(46 * 30);
+        };
+        QCOMPARE(runUntilQuit(pressEscapeDuringTheRun, 3, [&] { pausesAtQuit = game.pauses.size(); }), 0);
+        QCOMPARE(pausesAtQuit, std::size_t(pauses));
+        QCOMPARE(game.boxes.size(), std::size_t(boxes));
     }
 
-    void aRoundEndsOnceThoughItsLastLetterAndItsSixthMissComeDuringARun() {
-        // ХЫЮЦ after five misses: Ы is right, and while the mouse runs for it the player clicks
-        // Ю, which shows the whole word, and Я, the sixth miss. After the run Ю asks for a run of
-        // its own and Я loses the round: the loss box opens, the cat catches the mouse, and the
-        // run that comes due inside the box neither eats nor wins.
-        WindowFixture game("ХЫЮЦ");
-        game.random->push({5, 0});
-        game.boxOpenMs = 400;  // long enough for the timers inside the box
-        for (const char* miss : {"Ш", "Щ", "Ъ", "Ь", "Э"})
-            game.click(miss);
-        QTRY_VERIFY(!game.parts->catTimer->isActive());
-        game.pauses.clear();
-        game.window->setPauseRecorder([&](int ms) {
-            game.pauses.push_back(game.shot(ms));
-            if (game.pauses.size() == 5)
-                QTimer::singleShot(0, game.window.get(), [&] {
-                    game.click("Ю");
-                    game.click("Я");
-                });
-        });
-        game.click("Ы");
-        QTRY_COMPARE(game.boxes.size(), std::size_t{1});
-        QCOMPARE(game.boxes.front().caption, QStringLiteral("Warning"));
-        QCOMPARE(game.boxes.front().text, QStringLiteral("          ВЫ ПРОИГРАЛИ  !!!\nЗАГАДАННОЕ СЛОВО: ХЫЮЦ"));
-        QCOMPARE(game.label(), QStringLiteral("ХЫЮЦ"));
-        QCOMPARE(game.round().bitesEaten(), 1);  // Ы's piece
-        QTRY_COMPARE(game.parts->cat->shownFrame(), 4);
-        QVERIFY(!game.parts->mouseTimer->isActive());
-        QCOMPARE(game.round().bitesEaten(), 1);
-        QCOMPARE(game.parts->mouse->shownFrame(), core::kMouseCaughtFrame);
-        // Then the next round, and still the one box.
-        QTRY_COMPARE(game.label(), QStringLiteral("Д - М"));
-        QTest::qWait(200);
+    void anActionHeldThroughTheWinningRunFindsItsBox() {
+        // A screen reader presses the new-word button while the mouse runs to win: when the
+        // press comes out, the win box holds the window, and only the box's closing starts a
+        // round.
+        WindowFixture game("КОЛ");
+        game.random->push({5, 0});  // the next round: ДОМ
+        game.boxOpenMs = 1000;
+        game.click("О");
+        game.passTime(intoTheRun(3));
+        game.parts->newWordButton->click();
+        game.passTime(22 * 30);
         QCOMPARE(game.boxes.size(), std::size_t{1});
-        // The run for Ы, there and back, and the catch's one pause.
-        QCOMPARE(game.pauses.size(), std::size_t{46 + 1});
+        QCOMPARE(game.label(), QStringLiteral("КОЛ"));
+        game.playOut();
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
+        QCOMPARE(game.round().bitesEaten(), 0);
+    }
+
+    void aHitAndTheSixthMissInOneInterval_data() {
+        // Five misses of КОЛОБОК (with Л and Б guessed, О is the last letter to guess); then a
+        // hit and the sixth miss clicked within a tenth of a second, in either order.
+        QTest::addColumn<QStringList>("before");  // guessed and played out first
+        QTest::addColumn<QStringList>("clicks");  // then clicked together
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("runPauses");
+        QTest::addColumn<int>("catchPauses");
+        const QStringList misses{"Ш", "Щ", "Ъ", "Ь", "Э"};
+        QTest::newRow("a hit that does not win, then the sixth miss: the run, the catch, the loss")
+            << misses << QStringList{"Л", "Я"} << QStringLiteral("Warning") << 46 << 1;
+        QTest::newRow("the hit that wins, then a miss: the win")
+            << QStringList{"Л", "Б"} + misses << QStringList{"О", "Я"} << QStringLiteral("Игра=Сырокот=") << 22 << 0;
+        QTest::newRow("the sixth miss, then a hit: the loss, the hit changes nothing")
+            << misses << QStringList{"Я", "Л"} << QStringLiteral("Warning") << 0 << 1;
+    }
+    void aHitAndTheSixthMissInOneInterval() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, box);
+        QFETCH(int, runPauses);
+        QFETCH(int, catchPauses);
+        WindowFixture game("КОЛОБОК");
+        game.random->push({5, 0});
+        game.boxOpenMs = 5000;  // long enough for everything that plays inside it
+        MainWindow& window = *game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString& letter : before) {
+            game.click(letter.toUtf8().constData());
+            game.playOut();
+        }
+        QCOMPARE(game.round().misses(), 5);
+        game.pauses.clear();
+        game.boxes.clear();
+        const int bites = game.round().bitesEaten();
+        // The second as the player clicks it: a box that has opened takes it away from the hut.
+        game.click(clicks[0].toUtf8().constData());
+        game.passTime(core::kTimerIntervalMs / 2);
+        game.clickAsThePlayer(game.parts->letterKeys[kLetters.indexOf(clicks[1])]);
+        game.passTime(game.boxOpenMs - core::kTimerIntervalMs);
+        QCOMPARE(game.boxes.size(), std::size_t{1});
+        QVERIFY(QApplication::activeModalWidget());
+        QCOMPARE(game.boxes.front().caption, box);
+        int run = 0, caught = 0;
+        for (const PauseShot& shot : game.pauses)
+            (shot.ms == 30 ? run : caught) += 1;
+        QCOMPARE(run, runPauses);
+        QCOMPARE(caught, catchPauses);
+        if (catchPauses > 0) {
+            QCOMPARE(game.pauses.back().ms, core::kCatFramePauseMs);  // the catch comes last
+            QCOMPARE(game.parts->cat->shownFrame(), 4);
+            QCOMPARE(game.parts->mouse->shownFrame(), core::kMouseCaughtFrame);
+            QCOMPARE(game.round().bitesEaten(), bites);  // a lost round takes no bite
+        }
+        game.playOut();
+        QCOMPARE(game.label(), QStringLiteral("Д - М"));
+        QCOMPARE(game.boxes.size(), std::size_t{1});
     }
 
     void sixthMissShowsTheLossBoxWithTheCatchInside() {
         WindowFixture game("КОТ");
         game.random->push({5, 0});
-        int catInBox = -1, mouseInBox = -1;
-        game.window->setBoxObserver([&](QMessageBox& box) {
-            game.boxes.push_back(game.boxShot(box));
-            // Long enough for the cat's timer inside the box.
-            QTimer::singleShot(400, &box, [&, b = &box] {
-                catInBox = game.parts->cat->shownFrame();
-                mouseInBox = game.parts->mouse->shownFrame();
-                b->accept();
-            });
-        });
+        game.boxOpenMs = 1000;  // long enough for the catch inside the box
         for (const char* miss : {"Б", "В", "Г", "Д", "Е"})
             game.click(miss);
+        game.playOut();
         QVERIFY(game.boxes.empty());
         QCOMPARE(game.round().misses(), 5);
         game.click("Ж");
@@ -461,9 +557,12 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.pos, game.window->pos() + game.parts->keyboard->pos() +
                               QPoint(layout::kEndBoxOffset.x, layout::kEndBoxOffset.y));
-        QTRY_COMPARE(catInBox, 4);
-        QCOMPARE(mouseInBox, 4);
+        game.passTime(core::kTimerIntervalMs + core::kCatFramePauseMs);
+        QCOMPARE(game.parts->cat->shownFrame(), 4);
+        QCOMPARE(game.parts->mouse->shownFrame(), 4);
+        QVERIFY(QApplication::activeModalWidget());
         // The next round: a new word, every letter back, the figures at home.
+        game.playOut();
         QCOMPARE(game.label(), QStringLiteral("Д - М"));
         QCOMPARE(game.round().misses(), 0);
         for (const QToolButton* key : game.parts->letterKeys)
@@ -477,7 +576,7 @@ private slots:
         for (const char* miss : {"Б", "В", "Г", "Д", "Е", "Ж"})
             game.click(miss);
         QCOMPARE(game.boxes.size(), std::size_t{1});
-        QTRY_VERIFY(!game.parts->catTimer->isActive());
+        game.playOut();
         QVERIFY(game.pauses.empty());
         QCOMPARE(game.parts->cat->shownFrame(), 0);
     }
@@ -493,9 +592,9 @@ private slots:
         QCOMPARE(game.round().bitesEaten(), 0);
         for (const QToolButton* key : game.parts->letterKeys)
             QVERIFY(key->isEnabled());
-        // The armed timers were left alone: the mouse eats from the new round's cheese, the cat
-        // finds no miss.
-        QTRY_VERIFY(!game.parts->mouseTimer->isActive() && !game.parts->catTimer->isActive());
+        // The armed deferrals were left alone: the mouse eats from the new round's cheese, the
+        // cat finds no miss.
+        game.playOut();
         QCOMPARE(game.parts->cheese->shownFrame(), 1);
         QCOMPARE(game.round().bitesEaten(), 1);
         QCOMPARE(game.parts->cat->shownFrame(), 0);
@@ -506,7 +605,7 @@ private slots:
         WindowFixture game("АБВГДЕЖЗИЙКЛМЯ");
         for (const char* hit : {"Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "Й", "К", "Л"}) {
             game.click(hit);
-            QTRY_VERIFY(!game.parts->mouseTimer->isActive());
+            game.playOut();
         }
         QCOMPARE(game.round().bitesEaten(), 11);
         QVERIFY(!game.parts->cheese->hasPicture());
@@ -520,7 +619,12 @@ private slots:
         WindowFixture game("КОТ");
         Sprite* cheese = game.parts->cheese;
         cheese->setFrameSource([](int) -> const QImage& { throw art::ResourceError("cheese"); });
-        const int rc = runUntilQuit([cheese] { cheese->setFrame(1); }, 5);
+        const int rc = runUntilQuit(
+            [&] {
+                cheese->setFrame(1);
+                game.playOut();
+            },
+            5);
         QCOMPARE(rc, 0);
         QCOMPARE(game.boxes.size(), std::size_t{1});
         QCOMPARE(game.boxes.front().text, QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"));

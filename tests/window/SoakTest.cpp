@@ -3,7 +3,8 @@
 
 // The game over hundreds of rounds in one process: wins, losses, new words in the middle of a
 // round and visits to the settings dialog, mixed. Every round is checked as it ends, and the
-// memory the process holds must stay flat once the first rounds have filled Qt's caches.
+// memory the process holds must stay flat once the first rounds have filled Qt's caches. The
+// round's time moves only when the soak moves it, so nothing plays behind its back.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -269,16 +270,13 @@ class SoakTest : public QObject {
 
         switch (plan.ending) {
         case Ending::Win:
-            // The dialog first: a mouse run still due from an earlier round may play inside it,
-            // and must not find the word complete there.
             visitSettings(plan.dialog, round);
-            game_->pauses.clear();
             for (int i = 0; i < plan.misses; ++i)
                 press(misses[i]);
             for (const QChar letter : toGuess)
                 press(letter);
             QCOMPARE(game_->label(), word_);
-            QVERIFY(waitUntil([this] { return !game_->boxes.empty(); }));
+            game_->playOut();
             QCOMPARE(game_->boxes.size(), std::size_t{1});
             QCOMPARE(game_->boxes.front().caption, appTitle());
             QCOMPARE(game_->boxes.front().text, kWinText);
@@ -317,6 +315,7 @@ class SoakTest : public QObject {
                 press(misses[i]);
             visitSettings(plan.dialog, round);
             QCOMPARE(game_->round().misses(), plan.misses);
+            game_->playOut();  // a run still due would eat from the next round's cheese
             game_->parts->newWordButton->click();
             QVERIFY(game_->boxes.empty());
             break;
@@ -327,7 +326,8 @@ class SoakTest : public QObject {
         // The next round: the scripted word, every letter back, the figures at home, once the
         // round's box has been closed and what played inside it is over.
         word_ = next.text;
-        QVERIFY(waitUntil([this] { return game_->label() == hiddenView(word_); }));
+        game_->playOut();
+        QCOMPARE(game_->label(), hiddenView(word_));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QString::fromStdString(core::cp1251ToUtf8(game_->round().secretWord())), word_);
         QCOMPARE(game_->round().misses(), 0);
@@ -340,10 +340,10 @@ class SoakTest : public QObject {
         QCOMPARE(game_->parts->cat->shownFrame(), 0);
     }
 
-    // Lets every armed timer play and every deferred deletion happen before memory is read.
+    // Lets every armed deferral play and every deferred deletion happen before memory is read.
     void settle() {
-        QVERIFY(
-            waitUntil([this] { return !game_->parts->mouseTimer->isActive() && !game_->parts->catTimer->isActive(); }));
+        game_->playOut();
+        QVERIFY(game_->isIdle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
@@ -386,6 +386,8 @@ private slots:
 
     void hundredsOfRoundsPlayRightInFlatMemory() {
         game_ = std::make_unique<WindowFixture>("КОТ");
+        // Open while everything a round's end brings plays inside its box, at any speed.
+        game_->boxOpenMs = core::kTimerIntervalMs + 46 * core::kMaxMouseSpeed + 2 * core::kCatFramePauseMs;
         word_ = QStringLiteral("КОТ");
         QCOMPARE(game_->label(), hiddenView(word_));
         // From here on the rounds draw from the soak's own list.

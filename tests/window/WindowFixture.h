@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A main window over a word list of the test's own, with the pauses and boxes recorded.
+// A main window over a word list of the test's own, with the pauses and boxes recorded, on a
+// round's time that the test moves itself.
 
 #include <QApplication>
 #include <QDir>
@@ -10,13 +11,17 @@
 #include <QFile>
 #include <QFrame>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Random.h"
@@ -24,6 +29,7 @@
 #include "tests/support/ScriptedRandom.h"
 #include "window/LetterButton.h"
 #include "window/MainWindow.h"
+#include "window/RoundClock.h"
 #include "window/Sprite.h"
 #include "window/WordLabel.h"
 
@@ -104,8 +110,7 @@ struct WindowParts {
           mouse(window.findChild<Sprite*>(QStringLiteral("mouse"))),
           cheese(window.findChild<Sprite*>(QStringLiteral("cheese"))),
           cat(window.findChild<Sprite*>(QStringLiteral("cat"))),
-          mouseTimer(window.findChild<QTimer*>(QStringLiteral("mouseTimer"))),
-          catTimer(window.findChild<QTimer*>(QStringLiteral("catTimer"))) {}
+          clock(window.findChild<RoundClock*>(QStringLiteral("roundClock"))) {}
     WordLabel* wordLabel;
     QFrame* keyboard;
     QToolButton* newWordButton;
@@ -114,8 +119,7 @@ struct WindowParts {
     Sprite* mouse;
     Sprite* cheese;
     Sprite* cat;
-    QTimer* mouseTimer;
-    QTimer* catTimer;
+    RoundClock* clock;
 };
 
 class WindowFixture {
@@ -130,13 +134,38 @@ public:
         random = scripted.get();
         window = std::make_unique<MainWindow>(std::move(scripted), dir.filePath("vocabulary.ini").toStdString());
         parts = std::make_unique<WindowParts>(*window);
-        window->setPauseRecorder([this](int ms) { pauses.push_back(shot(ms)); });
+        parts->clock->moveByHand();
+        QObject::connect(parts->clock, &RoundClock::stepShown, [this](int ms) {
+            if (ms > 0)
+                pauses.push_back(shot(ms));
+        });
         window->setBoxObserver([this](QMessageBox& box) {
             boxes.push_back(boxShot(box));
-            QTimer::singleShot(boxOpenMs, &box, &QMessageBox::accept);
+            openBoxes.push_back({&box, nowMs + boxOpenMs});
         });
         window->start();
     }
+
+    // Moves the round's time on by ms, one event after the other, handling what each brings;
+    // a box closes once it has been open for boxOpenMs of it.
+    void passTime(int ms) {
+        settle();
+        while (ms > 0) {
+            const int step = std::max(1, std::min(ms, untilNextEvent()));
+            parts->clock->advance(step);
+            nowMs += step;
+            ms -= step;
+            settle();
+        }
+    }
+    // Moves the time on until every animation has played and every box is closed.
+    void playOut() {
+        settle();
+        for (int next = untilNextEvent(); next < kNever; next = untilNextEvent())
+            passTime(next);
+    }
+    // Nothing waits for the time: no deferral is armed and no animation plays.
+    bool isIdle() const { return parts->clock->untilNextEvent() < 0 && !parts->clock->isPlaying(); }
 
     PauseShot shot(int ms) const {
         return {parts->mouse->shownFrame(), parts->mouse->x(),           parts->mouse->y(),
@@ -161,13 +190,56 @@ public:
             }
     }
     QString label() const { return parts->wordLabel->text(); }
+    // Clicks a control as the window system hands the click over.
+    void clickAsThePlayer(QWidget* control) const {
+        const QPoint centre = control->mapTo(window.get(), control->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
     const core::Round& round() const { return window->game().round(); }
 
     QTemporaryDir dir;
     ScriptedRandom* random = nullptr;
     std::vector<PauseShot> pauses;
     std::vector<BoxShot> boxes;
-    int boxOpenMs = 0;  // how long each box stays open, while its event loop runs
+    int boxOpenMs = 0;  // how long each box stays open, in the round's time
+    int nowMs = 0;      // the round's time so far
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<WindowParts> parts;
+
+private:
+    static constexpr int kNever = 1 << 30;
+
+    struct OpenBox {
+        QPointer<QMessageBox> box;
+        int closesAtMs;
+    };
+
+    // The time until the clock's next event or the next box closes; kNever when nothing waits.
+    int untilNextEvent() const {
+        int next = parts->clock->untilNextEvent();
+        if (next < 0)
+            next = kNever;
+        for (const OpenBox& open : openBoxes)
+            if (open.box)
+                next = std::min(next, std::max(0, open.closesAtMs - nowMs));
+        return next;
+    }
+    // Handles what is posted, and closes the boxes whose time is up.
+    void settle() {
+        for (bool closed = true; closed;) {
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+            std::vector<QPointer<QMessageBox>> due;
+            for (OpenBox& open : openBoxes)
+                if (open.box && open.closesAtMs <= nowMs)
+                    due.push_back(std::exchange(open.box, nullptr));
+            std::erase_if(openBoxes, [](const OpenBox& open) { return !open.box; });
+            for (const QPointer<QMessageBox>& box : due)
+                if (box)
+                    box->accept();
+            closed = !due.empty();
+        }
+    }
+
+    std::vector<OpenBox> openBoxes;
 };
