@@ -141,9 +141,8 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // animation counts after it, in its turn.
     heldInput_ = new HeldInput(this);
 
-    // The window holds the keyboard focus, drawing nothing for it, and after each guess its
-    // announcer takes it, so that a screen reader follows the round; it still answers no key but
-    // the exit key.
+    // The window holds the keyboard focus, drawing nothing for it, and answers no key but the
+    // exit key; its announcer tells a screen reader what each guess did.
     QAccessible::installFactory(gameWindowInterface);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
@@ -243,6 +242,7 @@ bool MainWindow::start() {
         break;
     }
     showWord();
+    announce(QStringLiteral("Новое слово: %1").arg(spokenWord()));
     return true;
 }
 
@@ -262,7 +262,13 @@ QString MainWindow::spokenWord() const {
     return spoken.join(QStringLiteral(", "));
 }
 
-void MainWindow::announce(const QString& what) { announcer_->announce(what); }
+void MainWindow::announce(const QString& what) {
+    const QString roundNow = QStringLiteral("Слово: %1. Ошибок: %2 из %3")
+                                 .arg(spokenWord())
+                                 .arg(game_.round().misses())
+                                 .arg(core::kMaxMisses);
+    announcer_->announce(what, roundNow);
+}
 
 void MainWindow::act(std::function<void()> action) {
     if (QGuiApplication::modalWindow())
@@ -330,6 +336,7 @@ void MainWindow::sendFiguresHome() {
 void MainWindow::openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
     // The next round starts once the box is closed, after any animation that plays then.
     const QPoint offset = toQPoint(layout::kEndBoxOffset);
+    announcer_->flush();  // before the box, which the reader reads next
     openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_, [this] {
         takeKeyboardBack();
         heldInput_->runOrHold([this] { startNewRound(); });
@@ -516,6 +523,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const std::optional<core::ExitKey> key = exitKeyOf(static_cast<QKeyEvent*>(event)->key());
         if (key == settings_.exitKey)
             QCoreApplication::quit();
+    } else if (auto* key = qobject_cast<LetterButton*>(watched);
+               key && !key->isEnabled() && event->type() == QEvent::MouseButtonRelease) {
+        // A used key takes no click; whoever clicks it blind is told why nothing happens.
+        act([this, letter = key->text()] { announce(QStringLiteral("Букву %1 уже называли").arg(letter)); });
     } else if (watched == newWordButton_ && event->type() == QEvent::MouseMove) {
         setNewWordHover(true);
     }
