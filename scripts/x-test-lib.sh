@@ -62,6 +62,19 @@ await_wm() {
     fail "$1 did not start"
 }
 
+# Starts the accessibility bus on the session bus and waits until it answers there.
+start_accessibility_bus() {
+    local i
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    for i in $(seq 1 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "the accessibility bus did not start"
+}
+
 # Starts openbox and waits until it manages the screen.
 start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
