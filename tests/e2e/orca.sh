@@ -77,6 +77,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 sections=(1=МОЛОКО)
 for s in $(seq 2 30); do sections+=("$s=КОТ"); done
 play_words "${sections[@]}"
-/usr/bin/python3 "$(dirname "$0")/orca_session.py" "$GAME_PID" "$WIN" "$ORCA_LOG" || fail "see above"
+/usr/bin/python3 "$(dirname "$0")/orca_session.py" "$GAME_PID" "$ORCA_LOG" || fail "see above"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "orca: passed"

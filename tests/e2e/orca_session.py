@@ -3,7 +3,7 @@
 
 """A round played with Orca reading the game, checked by what Orca spoke.
 
-Arguments: the game's process id, its main window's X id and Orca's debug log. The word is МОЛОКО. The player clicks
+Arguments: the game's process id and Orca's debug log. The word is МОЛОКО. The player clicks
 as a blind player's screen reader does (an X click at a control's centre) and types keys where
 the dialog takes them; each step waits until Orca has spoken what it must, however far behind
 it runs.
@@ -17,7 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-GAME_PID, WINDOW, LOG = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+GAME_PID, LOG = int(sys.argv[1]), sys.argv[2]
 SPEAKS_WITHIN_S = 90  # Orca runs far behind on a busy machine, but it gets there
 
 
@@ -110,15 +110,13 @@ def find(root, role, name, seconds=30):
         if found is not None:
             return found
         pump(0.1)
-    fail(f"no {role} '{name}'")
+    fail(f"no {pyatspi.Accessibility.Role(role).value_nick} '{name}'")
 
 
 def click(control):
-    """An X click at the centre of a control of the main window, as a screen reader's own click
-    makes it; placed in the window, wherever the window manager has put it by now."""
-    x, y, w, h = control.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-    subprocess.run(["xdotool", "mousemove", "--window", WINDOW, str(x + w // 2), str(y + h // 2), "click", "1"],
-                   check=True)
+    """An X click at the control's centre, as a screen reader's own click makes it."""
+    x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
 
 
 def keys(*names):
