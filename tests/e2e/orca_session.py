@@ -110,7 +110,7 @@ def find(root, role, name, seconds=30):
         if found is not None:
             return found
         pump(0.1)
-    fail(f"no {pyatspi.Accessibility.Role(role).value_nick} '{name}'")
+    fail(f"no {role} '{name}'")
 
 
 def click(control):
