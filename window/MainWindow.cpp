@@ -29,6 +29,7 @@
 #include "window/HeldInput.h"
 #include "window/LetterButton.h"
 #include "window/Mouse.h"
+#include "window/ServerPosition.h"
 #include "window/WindowShape.h"
 #include "window/WordLabel.h"
 
@@ -118,6 +119,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     shapeWindowToHut(windowHandle(), background_);
     declareNoFrameExtents(windowHandle());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
+    ServerPosition::follow(this);  // a screen reader's clicks and the boxes count from its place
     // The figures are made with their first frames; the others follow the first paint.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
 
