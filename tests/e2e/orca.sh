@@ -2,10 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Syrokot developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The game read by Orca itself, while every processor is kept busy so that Orca runs behind: on
-# a private session bus with its own accessibility bus, Orca speaking through a speech server of
-# the test's own to a sound device that plays nothing. What Orca spoke, read from its debug log,
-# shows what a blind player hears of the guesses, the boxes and the dialog (orca_session.py).
+# The game read by Orca itself: on a private session bus with its own accessibility bus, Orca
+# speaking through a speech server of the test's own to a sound device that plays nothing. What
+# Orca spoke, read from its debug log, shows what a blind player hears of the guesses, the boxes
+# and the dialog (orca_session.py).
+#
+# SYROKOT_BUSY=1 keeps every processor busy for the whole test, so that Orca runs far behind, as
+# on a loaded machine. It is left off by default: beside the rest of the suite (ctest -j) the
+# suite itself is the load, and busy loops here would slow every other test down with it.
 if [ -z "${SYROKOT_OWN_BUS:-}" ]; then
     export SYROKOT_OWN_BUS=1
     exec dbus-run-session -- bash "$0" "$@"
@@ -48,11 +52,12 @@ start_accessibility_bus
 start_x
 start_wm
 
-# Every processor busy for the rest of the test.
-for i in $(seq 1 "$(nproc)"); do
-    bash -c 'while :; do :; done' &
-    E2E_PIDS+=("$!")
-done
+if [ "${SYROKOT_BUSY:-}" = 1 ]; then
+    for i in $(seq 1 "$(nproc)"); do
+        bash -c 'while :; do :; done' &
+        E2E_PIDS+=("$!")
+    done
+fi
 
 # Orca with its debug log written line by line, for the test to follow as Orca speaks.
 ORCA_LOG="$E2E_TMP/orca.log"
@@ -77,6 +82,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 sections=(1=МОЛОКО)
 for s in $(seq 2 30); do sections+=("$s=КОТ"); done
 play_words "${sections[@]}"
-/usr/bin/python3 "$(dirname "$0")/orca_session.py" "$GAME_PID" "$ORCA_LOG" || fail "see above"
+/usr/bin/python3 "$(dirname "$0")/orca_session.py" "$GAME_PID" "$WIN" "$ORCA_LOG" || fail "see above"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "orca: passed"

@@ -3,10 +3,10 @@
 
 """A round played with Orca reading the game, checked by what Orca spoke.
 
-Arguments: the game's process id and Orca's debug log. The word is МОЛОКО. The player clicks
-as a blind player's screen reader does (an X click at a control's centre) and types keys where
-the dialog takes them; each step waits until Orca has spoken what it must, however far behind
-it runs.
+Arguments: the game's process id, its main window's X id and Orca's debug log. The word is
+МОЛОКО. The player clicks as a blind player's screen reader does (an X click at a control's
+centre) and types keys where the dialog takes them; each step waits until Orca has spoken what
+it must, however far behind it runs.
 """
 
 import re
@@ -17,12 +17,13 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-GAME_PID, LOG = int(sys.argv[1]), sys.argv[2]
+GAME_PID, WINDOW, LOG = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 SPEAKS_WITHIN_S = 90  # Orca runs far behind on a busy machine, but it gets there
 
 
 def fail(why):
-    print("FAIL: " + why, file=sys.stderr)
+    active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+    print(f"FAIL: {why} (the active window: {active or 'none'}; the game's: {int(WINDOW, 0)})", file=sys.stderr)
     sys.exit(1)
 
 
@@ -132,6 +133,19 @@ def await_state(what, condition, seconds=30):
     fail(what)
 
 
+def on_server(window):
+    """Where the X server has a window: its top-left corner on the screen and its size."""
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True, capture_output=True,
+                           text=True).stdout
+    geometry = dict(line.split("=", 1) for line in shell.split())
+    return tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def told_place():
+    """Where the reader is told the game's window is."""
+    return tuple(frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+
+
 def letter(frame, name):
     return find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква " + name)
 
@@ -142,6 +156,15 @@ frame = find(app, pyatspi.ROLE_FRAME, "Игра=Сырокот=")
 
 # The first word of the run, once the window is the reader's.
 speech.await_text("the first word", "Новое слово: М, пропуск, пропуск, пропуск, пропуск, О", 0)
+
+# The reader is told where the window is, as the X server has it, wherever the window manager
+# put it: the reader's clicks and flat review count from there.
+end = time.monotonic() + 30
+while told_place() != on_server(WINDOW):
+    if time.monotonic() > end:
+        fail(f"the reader is told the window is at {told_place()}; the X server has it at {on_server(WINDOW)}")
+    pump(0.1)
+print("orca: the window is where the reader is told it is")
 
 # The dialog opened by a click, read with its title; its link a link with Press at once.
 mark = speech.mark()
