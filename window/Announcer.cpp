@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -28,9 +29,33 @@ public:
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
+// Once a reader has read a notification's message, the notification hides: the reader's flat
+// review, which goes over what shows, would otherwise find every message told so far in the
+// window's corner. It keeps its message, for a reader that comes to it late.
+class NotificationInterface final : public QAccessibleWidget {
+public:
+    explicit NotificationInterface(QWidget* notification)
+        : QAccessibleWidget(notification, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && widget()->isVisible()) {
+            // Not while the reader waits for its answer: the hiding tells it of a change too.
+            QMetaObject::invokeMethod(
+                widget(),
+                [notification = QPointer<QWidget>(widget()), text] {
+                    if (notification && notification->accessibleName() == text)
+                        notification->hide();
+                },
+                Qt::QueuedConnection);
+        }
+        return text;
+    }
+};
+
 QAccessibleInterface* notificationInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("Notification") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new NotificationInterface(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -6,8 +6,10 @@
 // object of the window that draws nothing and takes no click, named by the message, which
 // appears as the message is made. A screen reader that runs behind still speaks every
 // notification shown to it, where it skips a move of the focus that a later move overtook; and
-// the keyboard focus stays where the player has it. With Qt 6.8 or later the message goes as an
-// announcement of the window instead, which screen readers take for just that.
+// the keyboard focus stays where the player has it. Once the reader has read it, a notification
+// hides, out of the way of the reader's flat review, and keeps its message for a reader that
+// comes to it late. With Qt 6.8 or later the message goes as an announcement of the window
+// instead, which screen readers take for just that.
 //
 // Messages made in one go, as the guesses held during an animation are handed out together,
 // make one message that ends with how the round stands then; so do messages made while the

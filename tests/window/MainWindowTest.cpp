@@ -256,6 +256,37 @@ private slots:
         QCOMPARE(told.names.last(), QStringLiteral("Новое слово: Д, пропуск, М"));
     }
 
+    void aNotificationTheReaderReadLeavesItsReview() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt tells the reader by announcements of the window, which leave nothing in it");
+#endif
+        // A reader's flat review goes over what shows: a notification the reader has read
+        // hides, keeping its message for a reader that comes to it late; one not read yet shows.
+        WindowFixture game("МОЛОКО");
+        MainWindow& window = *game.window;
+        const auto showing = [&window] {
+            QList<QWidget*> shown;
+            for (QWidget* notification : window.findChildren<QWidget*>(QStringLiteral("announcement")))
+                if (notification->isVisible())
+                    shown << notification;
+            return shown;
+        };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(showing().size(), 1);
+        QWidget* firstWord = showing().first();
+        game.click("Л");
+        QTRY_COMPARE(showing().size(), 2);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(firstWord);
+        const QString message = face->text(QAccessible::Name);
+        QCOMPARE(message, QStringLiteral("Новое слово: М, пропуск, пропуск, пропуск, пропуск, О"));
+        QTRY_COMPARE(showing().size(), 1);
+        QVERIFY(!firstWord->isVisible());
+        QCOMPARE(face->text(QAccessible::Name), message);
+        QCOMPARE(showing().first()->accessibleName(),
+                 QStringLiteral("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О"));
+    }
+
     void hitThatDoesNotWinRunsToTheCheeseAndBack() {
         WindowFixture game("МОЛОКО");
         game.click("Л");
