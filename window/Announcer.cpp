@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -40,11 +39,13 @@ public:
     QString text(QAccessible::Text t) const override {
         const QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && widget()->isVisible()) {
-            // Not while the reader waits for its answer: the hiding tells it of a change too.
+            // Not while the reader waits for its answer: the hiding tells it of a change too. A
+            // notification given a new message by then stays for that one.
+            QWidget* notification = widget();
             QMetaObject::invokeMethod(
-                widget(),
-                [notification = QPointer<QWidget>(widget()), text] {
-                    if (notification && notification->accessibleName() == text)
+                notification,
+                [notification, text] {
+                    if (notification->accessibleName() == text)
                         notification->hide();
                 },
                 Qt::QueuedConnection);
