@@ -149,7 +149,6 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
       exitKeyComboBox_(named(new ExitKeyComboBox(exitGroup_), "exitKeyComboBox")) {
     // The authors' face is mapped onto the installed fonts only now, when it is first needed.
     art::installDialogFontSubstitution();
-    installDialogAccessibility();
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Что это такое ?"));
     setFixedSize(350, 220);
@@ -168,6 +167,9 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     // The rules.
     rulesText_->setGeometry(8, 16, 305, 145);
     rulesText_->setReadOnly(true);
+    // The caret moves in it by the usual keys, so that a screen reader reads it line by line,
+    // word by word or letter by letter.
+    rulesText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     rulesText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     rulesText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rulesText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -240,6 +242,9 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
 
 SettingsDialog* SettingsDialog::openOver(QWidget* mainWindow, const core::GameSettings& settings,
                                          art::Pictures& pictures, Accepted accepted) {
+    // Before any control is made: a screen reader may look at one while it is being built, and
+    // Qt keeps what it told the reader then.
+    installDialogAccessibility();
     auto* dialog = new SettingsDialog(mainWindow, pictures);
     dialog->speedEdit_->setValue(settings.mouseSpeed);
     // The name goes into the empty field as text, not as a choice: no list item is chosen by it.

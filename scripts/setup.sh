@@ -27,6 +27,7 @@ tests=(
   libgtest-dev libbenchmark-dev libxcb-damage0-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston
   x11-xserver-utils picom hsetroot kwin-x11 kwin-wayland breeze dbus dbus-x11 at-spi2-core python3-pyatspi
+  orca speech-dispatcher
   clang libclang-rt-14-dev
   appstream desktop-file-utils groff-base lintian
 )

@@ -62,6 +62,22 @@ await_wm() {
     fail "$1 did not start"
 }
 
+# Starts the accessibility bus on the session bus and waits until it is there. Its socket goes in
+# a folder of the test's own (by default it is one per user, which tests side by side would
+# share), and the wait asks the session bus about its name, which starts no second one.
+start_accessibility_bus() {
+    local i
+    mkdir -p -m 700 "$E2E_TMP/a11y"
+    XDG_RUNTIME_DIR="$E2E_TMP/a11y" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    for i in $(seq 1 200); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+        sleep 0.05
+    done
+    fail "the accessibility bus did not start"
+}
+
 # Starts openbox and waits until it manages the screen.
 start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &

@@ -23,6 +23,7 @@
 #include "core/Text.h"
 #include "desktop/DesktopCompositing.h"
 #include "desktop/FixedSizeKeeper.h"
+#include "desktop/ServerPosition.h"
 #include "desktop/ShadowlessFrame.h"
 #include "desktop/WindowShape.h"
 #include "dialog/SettingsDialog.h"
@@ -120,6 +121,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     ShadowlessFrame::apply(windowHandle());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     FixedSizeKeeper::apply(this);  // its own size on a screen of another scale too
+    ServerPosition::follow(this);  // a screen reader's clicks and the boxes count from its place
     // The figures are made with their first frames; the others follow the first paint.
     connect(this, &MainWindow::firstFramePainted, this, &MainWindow::prepareFigureFrames);
 
@@ -142,9 +144,8 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
             QCoreApplication::quit();
     });
 
-    // The window holds the keyboard focus, drawing nothing for it, and after each guess its
-    // announcer takes it, so that a screen reader follows the round; it still answers no key but
-    // the exit key.
+    // The window holds the keyboard focus, drawing nothing for it, and answers no key but the
+    // exit key; its announcer tells a screen reader what each guess did.
     QAccessible::installFactory(gameWindowInterface);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
@@ -241,6 +242,7 @@ bool MainWindow::start() {
         break;
     }
     showWord();
+    announce(QStringLiteral("Новое слово: %1").arg(spokenWord()));
     return true;
 }
 
@@ -260,7 +262,13 @@ QString MainWindow::spokenWord() const {
     return spoken.join(QStringLiteral(", "));
 }
 
-void MainWindow::announce(const QString& what) { announcer_->announce(what); }
+void MainWindow::announce(const QString& what) {
+    const QString roundNow = QStringLiteral("Слово: %1. Ошибок: %2 из %3")
+                                 .arg(spokenWord())
+                                 .arg(game_.round().misses())
+                                 .arg(core::kMaxMisses);
+    announcer_->announce(what, roundNow);
+}
 
 void MainWindow::act(std::function<void()> action) {
     // Asked when it runs: an action held through an animation may find a box open by then.
@@ -332,6 +340,7 @@ void MainWindow::sendFiguresHome() {
 void MainWindow::openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
     // The next round starts once the box is closed, after any animation that plays then.
     const QPoint offset = toQPoint(layout::kEndBoxOffset);
+    announcer_->flush();  // before the box, which the reader reads next
     openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_, [this] {
         takeKeyboardBack();
         heldInput_->runOrHold([this] { startNewRound(); });
@@ -528,6 +537,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         if (isExitKey(*static_cast<QKeyEvent*>(event)))
             QCoreApplication::quit();
+    } else if (auto* key = qobject_cast<LetterButton*>(watched);
+               key && !key->isEnabled() && event->type() == QEvent::MouseButtonRelease) {
+        // A used key takes no click; whoever clicks it blind is told why nothing happens.
+        act([this, letter = key->text()] { announce(QStringLiteral("Букву %1 уже называли").arg(letter)); });
     } else if (watched == newWordButton_ && event->type() == QEvent::MouseMove) {
         setNewWordHover(true);
     }

@@ -285,6 +285,9 @@ class SettingsDialogTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // As with a screen reader running: Qt then makes a control's interface as soon as the
+        // control tells of a change, while it is still being built.
+        QAccessible::setActive(true);
         art::installFontSubstitutions();
         mainWindow_ = new MainWindowStub;
         mainWindow_->setGeometry(120, 60, 840, 652);
@@ -292,6 +295,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow_));
     }
     void cleanupTestCase() { delete mainWindow_; }
+
+    // The first of the tests that open the dialog: the first opening of a run is the one at stake.
+    void theLinkIsALinkWithPressFromTheFirstOpening() {
+        std::optional<core::GameSettings> edited;
+        for (int opening = 1; opening <= 2; ++opening)
+            QVERIFY(open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
+                QAccessibleInterface* link = QAccessible::queryAccessibleInterface(d.homePageLink);
+                QCOMPARE(link->role(), QAccessible::Link);
+                QVERIFY(link->actionInterface());
+                QVERIFY2(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                         qPrintable(QStringLiteral("opening %1").arg(opening)));
+                closeBox(d);
+            }));
+    }
 
     void firstOpeningShowsTheDefaultsAndTheDialogGoesWithItsClosing() {
         std::optional<core::GameSettings> edited;
@@ -552,6 +569,48 @@ private slots:
         QCOMPARE(edited.has_value(), confirms);
         if (confirms)
             QCOMPARE(*edited, (core::GameSettings{77, "Escape", core::ExitKey::Escape}));
+    }
+
+    void theRulesAreReadByLineWordAndLetter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("caret");     // where the caret goes from the text's beginning
+        QTest::addColumn<QString>("line");  // how the line the reader reads there begins
+        const auto second =
+            static_cast<int>(QStringLiteral("Данная игра написана  для домашнего пользования \n").size());
+        const QString first = QStringLiteral("Данная игра");
+        QTest::newRow("Down: the next line")
+            << int(Qt::Key_Down) << int(Qt::NoModifier) << second << QStringLiteral("и является аналогом");
+        QTest::newRow("Right: the next letter") << int(Qt::Key_Right) << int(Qt::NoModifier) << 1 << first;
+        QTest::newRow("Ctrl+Right: the next word") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 7 << first;
+        QTest::newRow("End: the line's end") << int(Qt::Key_End) << int(Qt::NoModifier) << second - 1 << first;
+        QTest::newRow("a letter typed: nothing") << int(Qt::Key_A) << int(Qt::NoModifier) << 0 << first;
+    }
+    void theRulesAreReadByLineWordAndLetter() {
+        // The caret moves by the usual keys in the read-only text, and the reader is told where
+        // it stands, so that it reads what the caret reached.
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, caret);
+        QFETCH(QString, line);
+        std::optional<core::GameSettings> edited;
+        QVERIFY(open(core::GameSettings{}, edited, [&](const OpenDialog& d) {
+            const QString rules = d.rulesText->toPlainText();
+            d.pages->setCurrentWidget(d.rulesPage);
+            d.rulesText->setFocus(Qt::TabFocusReason);
+            press(key, Qt::KeyboardModifiers(modifiers));
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(d.rulesText)->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->cursorPosition(), caret);
+            int start = 0;
+            int end = 0;
+            const QString read = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+            QVERIFY2(read.startsWith(line), qPrintable(read));
+            QCOMPARE(d.rulesText->toPlainText(), rules);
+            press(Qt::Key_Tab);  // and Tab still leaves it
+            QVERIFY(!d.rulesText->hasFocus());
+            closeBox(d);
+        }));
     }
 
     void theMainWindowTakesNoInputButItsTimersRun() {

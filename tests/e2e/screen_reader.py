@@ -65,36 +65,39 @@ def press(control):
     timed(f"pressing '{control.name}'", lambda: control.queryAction().doAction(0))
 
 
-told = []  # the names of what took the focus, in order
+told = []  # the names of the notifications the game showed, in order
 
 
 def heard(event):
-    if event.detail1:
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
         told.append(event.source.name)
 
 
 def await_told(text, seconds=5):
-    """Waits until something of the game takes the focus under text, as a screen reader hears it."""
+    """Waits until the game shows a notification named text, as a screen reader hears it."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         if text in told:
             return
         pump(0.05)
-    fail(f"the focus never told '{text}'; it told {told}")
+    fail(f"no notification told '{text}'; they told {told}")
 
 
 app = game()
 frame = find(app, pyatspi.ROLE_FRAME, "Игра=Сырокот=")
 if not frame.getState().contains(pyatspi.STATE_FOCUSED):
     fail("the game's window does not hold the focus")
-pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
 pump(0.3)
 
-# A guess by the key's action: answered at once, then what takes the focus says what it did.
+# A guess by the key's action: answered at once, then a notification says what it did, while
+# the focus stays with the window.
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква Л"))
 await_told("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О")
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква Я"))
 await_told("Буквы Я нет. Ошибок: 1 из 6")
+if not frame.getState().contains(pyatspi.STATE_FOCUSED):
+    fail("a guess took the focus from the game's window")
 pump(1.6)  # the run for Л and the cat's waking
 
 # "?" by its action returns at once and the dialog is there; the slowest speed, set as a value.

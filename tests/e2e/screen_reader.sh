@@ -4,7 +4,7 @@
 
 # The game as a screen reader and a switch-access tool meet it, on a private session bus with
 # its own accessibility bus: the controls pressed by their actions answer at once, the window
-# with the focus says what each guess did, and during a slow run of the mouse the game answers
+# shows a notification of what each guess did, and during a slow run of the mouse the game answers
 # the screen reader and the window manager's ping without delay (screen_reader.py).
 if [ -z "${SYROKOT_OWN_BUS:-}" ]; then
     export SYROKOT_OWN_BUS=1
@@ -13,13 +13,7 @@ fi
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 [ -n "${SYROKOT_PING_PROBE:-}" ] || fail "SYROKOT_PING_PROBE must name the ping probe"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-E2E_PIDS+=("$!")
-for i in $(seq 1 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.05
-done
+start_accessibility_bus
 
 start_x
 start_wm  # gives the game's window the focus

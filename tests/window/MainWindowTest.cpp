@@ -102,6 +102,31 @@ core::GameSettings withSpeed(int speed) {
     return settings;
 }
 
+// What a screen reader is shown of the window's notifications: the name of each as it appears.
+class NotificationsShown final : public QObject {
+public:
+    explicit NotificationsShown(QWidget& window) {
+        for (QWidget* notification : window.findChildren<QWidget*>(QStringLiteral("announcement")))
+            notification->installEventFilter(this);
+    }
+    QStringList names;
+    int clickable = 0;  // those that take a click or the focus
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* notification = static_cast<QWidget*>(watched);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(notification);
+            names << (face->role() == QAccessible::Notification ? face->text(QAccessible::Name)
+                                                                : QStringLiteral("(not a notification)"));
+            if (!notification->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+                notification->focusPolicy() != Qt::NoFocus)
+                ++clickable;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -204,45 +229,89 @@ private slots:
         QCOMPARE(text(parts.cat, QAccessible::Description), QStringLiteral("приоткрыл один глаз"));
     }
 
-    void theFocusSaysWhatEachGuessDid() {
-        // A screen reader speaks what takes the focus, and no control of the window takes it:
-        // the window holds it, and after each guess a line of it that draws nothing takes it,
-        // named by what the guess did.
+    void theReaderIsToldWhatEachGuessDidWhileTheFocusStays() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt tells the reader by announcements of the window, which only a platform's bridge sees");
+#endif
+        // Each message appears as a notification of its own, named by the message; guesses held
+        // during a run come as one, which ends with how the round stands. Nothing of it takes
+        // the focus from the window, nor a click.
         WindowFixture game("МОЛОКО");
         game.random->push({5, 0});
         MainWindow& window = *game.window;
+        NotificationsShown told(window);
+        const auto click = [&window](QWidget* key) {
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              key->mapTo(&window, key->rect().center()));
+        };
+        const auto key = [&game](const QString& letter) { return game.parts->letterKeys[kLetters.indexOf(letter)]; };
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(told.names, QStringList{QStringLiteral("Новое слово: М, пропуск, пропуск, пропуск, пропуск, О")});
+        click(key(QStringLiteral("Л")));
+        game.passTime(core::kTimerIntervalMs + 1);
+        QVERIFY(game.parts->clock->isPlaying());  // the mouse runs for Л
+        click(key(QStringLiteral("Я")));
+        click(key(QStringLiteral("Б")));
+        game.playOut();
+        QTRY_COMPARE(told.names.size(), 3);
+        QCOMPARE(told.names.mid(1), (QStringList{
+                                        QStringLiteral("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О"),
+                                        QStringLiteral("Буквы Я нет. Ошибок: 1 из 6. Буквы Б нет. Ошибок: 2 из 6. "
+                                                       "Слово: М, пропуск, Л, пропуск, пропуск, О. Ошибок: 2 из 6"),
+                                    }));
+        game.playOut();
+        QVERIFY(game.isIdle());
+        click(key(QStringLiteral("Л")));
+        QTRY_COMPARE(told.names.size(), 4);
+        QCOMPARE(told.names.last(), QStringLiteral("Букву Л уже называли"));
+        QCOMPARE(game.round().misses(), 2);  // the used key guessed nothing
         QCOMPARE(QApplication::focusWidget(), &window);
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
-        QCOMPARE(face->role(), QAccessible::Window);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Игра=Сырокот="));
-        QWidget* before = nullptr;
-        const auto said = [&before] {
-            QWidget* focus = QApplication::focusWidget();
-            const bool moved = focus != before;
-            before = focus;
-            QAccessibleInterface* line = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-            return moved && line ? line->text(QAccessible::Name) : QStringLiteral("(the focus did not move)");
+        QCOMPARE(told.clickable, 0);
+
+        // Said while another window is active, a message waits until the game's is again.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        game.parts->newWordButton->click();  // as a screen reader presses it
+        QCoreApplication::processEvents();
+        QCOMPARE(told.names.size(), 4);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(told.names.size(), 5);
+        QCOMPARE(told.names.last(), QStringLiteral("Новое слово: Д, пропуск, М"));
+    }
+
+    void aNotificationTheReaderReadLeavesItsReview() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt tells the reader by announcements of the window, which leave nothing in it");
+#endif
+        // A reader's flat review goes over what shows: a notification the reader has read
+        // hides, keeping its message for a reader that comes to it late; one not read yet shows.
+        WindowFixture game("МОЛОКО");
+        MainWindow& window = *game.window;
+        const auto showing = [&window] {
+            QList<QWidget*> shown;
+            for (QWidget* notification : window.findChildren<QWidget*>(QStringLiteral("announcement")))
+                if (notification->isVisible())
+                    shown << notification;
+            return shown;
         };
-        said();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(showing().size(), 1);
+        QWidget* firstWord = showing().first();
         game.click("Л");
-        QCOMPARE(said(), QStringLiteral("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О"));
-        game.click("Я");
-        QCOMPARE(said(), QStringLiteral("Буквы Я нет. Ошибок: 1 из 6"));
-        game.parts->newWordButton->click();
-        QCOMPARE(said(), QStringLiteral("Новое слово: Д, пропуск, М"));
-        // The lines are nowhere a click or Tab reaches, and the keys still press nothing.
-        QWidget* line = QApplication::focusWidget();
-        QVERIFY(line->window() == &window && line->size() == QSize(1, 1));
-        QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QTest::keyClick(line, Qt::Key_Tab);
-        QWidget* tabbed = QApplication::focusWidget();
-        QVERIFY2(tabbed == &window || tabbed->objectName() == QLatin1String("announcement"),
-                 qPrintable(tabbed->objectName()));
-        QTest::keyClick(tabbed, Qt::Key_Space);
-        QCOMPARE(game.label(), QStringLiteral("Д - М"));
-        QCOMPARE(game.round().misses(), 0);
+        QTRY_COMPARE(showing().size(), 2);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(firstWord);
+        const QString message = face->text(QAccessible::Name);
+        QCOMPARE(message, QStringLiteral("Новое слово: М, пропуск, пропуск, пропуск, пропуск, О"));
+        QTRY_COMPARE(showing().size(), 1);
+        QVERIFY(!firstWord->isVisible());
+        QCOMPARE(face->text(QAccessible::Name), message);
+        QCOMPARE(showing().first()->accessibleName(),
+                 QStringLiteral("Буква Л есть. М, пропуск, Л, пропуск, пропуск, О"));
     }
 
     void hitThatDoesNotWinRunsToTheCheeseAndBack() {
