@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -590,7 +591,9 @@ private slots:
         for (const QImage& version : {picture, picture.convertToFormat(QImage::Format_Indexed8)}) {
             const QRegion region = art::outlineOf(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
             const QImage cut = art::cutOut(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
-            QCOMPARE(cut.format(), QImage::Format_ARGB32_Premultiplied);
+            // A picture of a colour table keeps it, a byte a pixel.
+            QCOMPARE(cut.format(), version.format() == QImage::Format_Indexed8 ? QImage::Format_Indexed8
+                                                                               : QImage::Format_ARGB32_Premultiplied);
             for (int x = 0; x < 7; ++x) {
                 QCOMPARE(region.contains(QPoint(x, 0)), kept[x]);
                 QCOMPARE(cut.pixel(x, 0), kept[x] ? row[x] : 0u);
@@ -608,13 +611,22 @@ private slots:
         QCOMPARE(area(hut.intersected(wall)), wall.width() * wall.height());
 
         // The hut is stored with a colour table; taken colour by colour it is cut exactly as in
-        // true colour.
+        // true colour, and painted from its table it gives the same pixels.
         const QImage& stored = pictures_.picture("IZBA");
         QCOMPARE(stored.format(), QImage::Format_Indexed8);
         const QImage trueColour = stored.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(art::outlineOf(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance), hut);
-        QCOMPARE(art::cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance),
-                 art::cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+        const QImage cutByTable = art::cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QImage cutInTrueColour = art::cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        QCOMPARE(cutByTable.convertToFormat(QImage::Format_ARGB32_Premultiplied), cutInTrueColour);
+        QImage painted(cutInTrueColour.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::red);
+        {
+            QPainter painter(&painted);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);  // as the window paints it
+            painter.drawImage(0, 0, art::cutOutHut());
+        }
+        QCOMPARE(painted.copy(art::cutOutHut().rect()), cutInTrueColour.copy(art::cutOutHut().rect()));
         // The window takes its outline from the hut as it paints it.
         QCOMPARE(art::outlineOfCutOut(art::cutOutHut()), hut);
     }
