@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -39,6 +40,10 @@ namespace {
 constexpr QColor kBackgroundColour(255, 255, 215);
 constexpr QColor kGreyedColour(160, 160, 150);
 constexpr QColor kLetterColour(0, 0, 128);  // navy
+// The hut is painted in bands of so many rows at most: Qt spreads a larger fill from a colour
+// table over a pool of threads, one a core (eight on an eight-core machine, two with these bands),
+// whose stacks and heaps would stay with the game for a frame one thread paints in milliseconds.
+constexpr int kHutBandRows = 16;
 
 QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
@@ -465,9 +470,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // The hut replaces whatever was there, its transparent pixels included.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRectF area = event->rect();
+    const QRect area = event->rect();
     const qreal ratio = background_.devicePixelRatio();
-    painter.drawImage(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    for (int top = area.top(); top <= area.bottom(); top += kHutBandRows) {
+        const QRectF band(area.left(), top, area.width(), std::min(kHutBandRows, area.bottom() + 1 - top));
+        painter.drawImage(band, background_, QRectF(band.topLeft() * ratio, band.size() * ratio));
+    }
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
         // Queued: the frame reaches the screen before whatever waits for it.
