@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <exception>
@@ -335,10 +336,19 @@ void MainWindow::sendFiguresHome() {
 void MainWindow::openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
     // The next round starts once the box is closed, after any animation that plays then.
     const QPoint offset = toQPoint(layout::kEndBoxOffset);
-    openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_, [this] {
-        takeKeyboardBack();
-        heldInput_->runOrHold([this] { startNewRound(); });
-    });
+    openBox(
+        this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_,
+        [this] {
+            takeKeyboardBack();
+            heldInput_->runOrHold([this] { startNewRound(); });
+        },
+        boxOkIcon());
+}
+
+const QIcon& MainWindow::boxOkIcon() {
+    if (boxOkIcon_.isNull())
+        boxOkIcon_ = style()->standardIcon(QStyle::SP_DialogOkButton);
+    return boxOkIcon_;
 }
 
 void MainWindow::showMissingPictureBox() {
@@ -346,8 +356,9 @@ void MainWindow::showMissingPictureBox() {
     if (missingPictureBoxOpen_)
         return;
     missingPictureBoxOpen_ = true;
-    openBox(this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
-            boxObserver_, [this] { heldInput_->runOrHold([] { QCoreApplication::quit(); }); });
+    openBox(
+        this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
+        boxObserver_, [this] { heldInput_->runOrHold([] { QCoreApplication::quit(); }); }, boxOkIcon());
 }
 
 void MainWindow::animationDue(QTimer* timer) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,6 +21,16 @@
 namespace layout = core::layout;
 
 namespace {
+
+// The style as an X11 desktop's theme makes it: the buttons of a box have icons. (Qt's offscreen
+// platform gives them none.)
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 const QString kLetters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
 const QPoint kMouseHome(layout::kMouseHome.x, layout::kMouseHome.y);
@@ -241,6 +252,25 @@ private slots:
         game.click("К");
         QTRY_COMPARE(game.pauses.size(), std::size_t{46});
         QCOMPARE(game.pauses, expectedRun(true, 200, 1));
+    }
+
+    void everyBoxShowsTheWindowsOneOkIcon() {
+        // Qt's pixmap cache keeps what an icon has drawn by the icon, so an OK icon made anew for
+        // every box would stay there box after box. Under a style that gives a box's buttons icons,
+        // as an X11 desktop's theme does, every box the window opens shows the same one.
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new ButtonsWithIcons);
+        {
+            WindowFixture game("КОТ", "КОТ");
+            for (std::size_t round = 1; round <= 2; ++round) {
+                QTRY_COMPARE(game.label(), QStringLiteral("К - Т"));
+                game.click("О");
+                QTRY_COMPARE(game.boxes.size(), round);
+            }
+            QVERIFY(game.boxes[0].okIconKey != 0);
+            QCOMPARE(game.boxes[1].okIconKey, game.boxes[0].okIconKey);
+        }
+        QApplication::setStyle(styleName);
     }
 
     void winningHitEndsAtTheCheeseWithTheWinBox() {
