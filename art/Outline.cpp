@@ -86,18 +86,14 @@ QRegion outlineOf(const QImage& picture, int keyColour, int tolerance) {
 
 QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
     QImage cut;
-    const int width = picture.width();
     if (picture.format() == QImage::Format_Indexed8) {
+        // The pixels stay as they are; their table says which are cut away.
         const CutColours colours = cutColoursOf(picture, keyColour, tolerance);
-        cut = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < cut.height(); ++y) {
-            const uchar* from = picture.constScanLine(y);
-            auto* to = reinterpret_cast<QRgb*>(cut.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                to[x] = colours[from[x]];
-        }
+        cut = picture;
+        cut.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
     } else {
         cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int width = picture.width();
         for (int y = 0; y < cut.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
             for (int x = 0; x < width; ++x)
@@ -109,10 +105,23 @@ QImage cutOut(const QImage& picture, int keyColour, int tolerance) {
 }
 
 QRegion outlineOfCutOut(const QImage& cut) {
-    const QImage argb = cut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::vector<QRect> runs;
-    runs.reserve(static_cast<std::size_t>(argb.height()) * 4);
-    const int width = argb.width();
+    runs.reserve(static_cast<std::size_t>(cut.height()) * 4);
+    const int width = cut.width();
+    if (cut.format() == QImage::Format_Indexed8) {
+        // By the table, without a copy of the picture in four bytes a pixel.
+        std::array<bool, 256> shown{};
+        const QList<QRgb> table = cut.colorTable();
+        for (qsizetype i = 0; i < table.size() && i < qsizetype(shown.size()); ++i)
+            shown[std::size_t(i)] = qAlpha(table[i]) != 0;
+        for (int y = 0; y < cut.height(); ++y) {
+            const uchar* line = cut.constScanLine(y);
+            appendRuns(
+                y, width, [&](int x) { return shown[line[x]]; }, runs);
+        }
+        return regionOf(runs);
+    }
+    const QImage argb = cut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         appendRuns(

@@ -19,8 +19,9 @@ bool isInOutline(QRgb colour, int keyColour, int tolerance);
 // Every pixel of the outline by that rule; one rectangle per run of such pixels in a row.
 QRegion outlineOf(const QImage& picture, int keyColour, int tolerance);
 
-// The picture in premultiplied ARGB: every pixel of the outline as it is and opaque, every other
-// one fully transparent.
+// The picture with every pixel of the outline as it is and opaque, every other one fully
+// transparent: a picture of a colour table keeps its pixels and gets a table of all 256 entries
+// with the cut-away colours transparent; any other comes in premultiplied ARGB.
 QImage cutOut(const QImage& picture, int keyColour, int tolerance);
 
 // The outline again, taken from a picture cutOut has made: every pixel that is not fully

@@ -56,13 +56,17 @@ QImage decode(const QString& name, int scale) {
     return image;
 }
 
-// The hut at the game's own size as the build stored it ready to paint, used where it lies in the
-// program.
+// A picture at the game's own size as the build stored it ready to paint (ReadyPicture.h), used
+// where it lies in the program; a null image when it is not there.
+QImage readyPicture(const QString& name) {
+    const QResource resource(QStringLiteral(":/ready/%1.ready").arg(name));
+    return resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+               ? readyPictureAt(resource.data(), resource.size())
+               : QImage();
+}
+
 QImage readyHut() {
-    const QResource resource(QStringLiteral(":/ready/IZBA.argb"));
-    const QImage hut = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                           ? readyPictureAt(resource.data(), resource.size())
-                           : QImage();
+    const QImage hut = readyPicture(QStringLiteral("IZBA"));
     if (hut.isNull())
         throw ResourceError("IZBA");
     return hut;
@@ -80,6 +84,18 @@ QImage decodeFrame(Sheet sheet, int n, int scale) {
     const QString name = frameName(sheet, n);
     QImage frame = decode(name, scale).convertToFormat(QImage::Format_RGB32);
     if (frame.size() != info(sheet).size * scale)
+        throw ResourceError(name.toStdString());
+    return frame;
+}
+
+// The same frame keyed out: at the game's own size as the build stored it, twice as large
+// decoded and keyed.
+QImage keyedFrameOf(Sheet sheet, int n, int scale) {
+    if (scale != 1)
+        return keyOut(decodeFrame(sheet, n, scale));
+    const QString name = frameName(sheet, n);
+    const QImage frame = readyPicture(name);
+    if (frame.size() != info(sheet).size)
         throw ResourceError(name.toStdString());
     return frame;
 }
@@ -137,17 +153,18 @@ const QImage& Pictures::frame(Sheet sheet, int n, qreal devicePixelRatio) {
     return *slot;
 }
 
-// Keyed straight from its file: a figure's frame as drawn is kept only when it is asked for.
 const QImage& Pictures::keyedFrame(Sheet sheet, int n, qreal devicePixelRatio) {
     std::optional<QImage>& slot = frameSlot(rendering(devicePixelRatio).keyed, sheet, n);
     if (!slot)
-        slot = keyOut(decodeFrame(sheet, n, renderingScale(devicePixelRatio)));
+        slot = keyedFrameOf(sheet, n, renderingScale(devicePixelRatio));
     return *slot;
 }
 
 bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
     if (n < 0 || n >= frameCount(sheet))
         return false;
+    if (renderingScale(devicePixelRatio) == 1)
+        return true;  // compiled in ready: nothing to decode, and its pages are read when it shows
     const std::vector<std::optional<QImage>>& sheetSlots = rendering(devicePixelRatio).keyed.at(indexOf(sheet));
     return static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)];
 }

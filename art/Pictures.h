@@ -61,10 +61,12 @@ public:
     // logical pixels always frameSize(sheet). Throws std::out_of_range for a frame the sheet
     // does not have.
     const QImage& frame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
-    // The same frame ready to draw, as keyOut makes it: decoded and keyed at the first request
-    // and kept.
+    // The same frame ready to draw, as keyOut makes it. At the game's own size it is the ready
+    // form compiled in, used where it lies; twice as large it is decoded and keyed at the first
+    // request and kept. Throws ResourceError for a frame that is missing.
     const QImage& keyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0);
-    // Whether that frame is kept keyed already, so that drawing it decodes nothing.
+    // Whether drawing that frame decodes nothing: at the game's own size always, twice as large
+    // once it is kept keyed.
     bool hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio = 1.0) const;
 
 private:

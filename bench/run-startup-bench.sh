@@ -27,7 +27,7 @@ SHOW_TIMER=$3
 ROUNDS=7
 SETTLE_S=2            # how long after its window shows a run's peak memory is read
 TIME_GOAL=1.3
-MEMORY_GOAL=1.25
+MEMORY_GOAL=1.1
 WINDOW_SIZE=(840 652)
 
 # The game from a folder of its own, beside a word list of its own.

@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPauseAnimation>
 #include <QStringList>
+#include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -41,6 +43,10 @@ namespace {
 constexpr QColor kBackgroundColour(255, 255, 215);
 constexpr QColor kGreyedColour(160, 160, 150);
 constexpr QColor kLetterColour(0, 0, 128);  // navy
+// The hut is painted in bands of so many rows at most: Qt spreads a larger fill from a colour
+// table over a pool of threads, one a core (eight on an eight-core machine, two with these bands),
+// whose stacks and heaps would stay with the game for a frame one thread paints in milliseconds.
+constexpr int kHutBandRows = 16;
 
 QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
@@ -341,10 +347,19 @@ void MainWindow::openEndBox(const QString& caption, const QString& text, QMessag
     // The next round starts once the box is closed, after any animation that plays then.
     const QPoint offset = toQPoint(layout::kEndBoxOffset);
     announcer_->flush();  // before the box, which the reader reads next
-    openBox(this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_, [this] {
-        takeKeyboardBack();
-        heldInput_->runOrHold([this] { startNewRound(); });
-    });
+    openBox(
+        this, {caption, text, icon, pos() + keyboard_->pos() + offset}, boxObserver_,
+        [this] {
+            takeKeyboardBack();
+            heldInput_->runOrHold([this] { startNewRound(); });
+        },
+        boxOkIcon());
+}
+
+const QIcon& MainWindow::boxOkIcon() {
+    if (boxOkIcon_.isNull())
+        boxOkIcon_ = style()->standardIcon(QStyle::SP_DialogOkButton);
+    return boxOkIcon_;
 }
 
 void MainWindow::showMissingPictureBox() {
@@ -352,8 +367,9 @@ void MainWindow::showMissingPictureBox() {
     if (missingPictureBoxOpen_)
         return;
     missingPictureBoxOpen_ = true;
-    openBox(this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
-            boxObserver_, [this] { heldInput_->runOrHold([] { QCoreApplication::quit(); }); });
+    openBox(
+        this, {appTitle(), QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::NoIcon, std::nullopt},
+        boxObserver_, [this] { heldInput_->runOrHold([] { QCoreApplication::quit(); }); }, boxOkIcon());
 }
 
 bool MainWindow::isArmed(const QPauseAnimation* timer) const {
@@ -485,9 +501,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // The hut replaces whatever was there, its transparent pixels included.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRectF area = event->rect();
+    const QRect area = event->rect();
     const qreal ratio = background_.devicePixelRatio();
-    painter.drawImage(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    for (int top = area.top(); top <= area.bottom(); top += kHutBandRows) {
+        const QRectF band(area.left(), top, area.width(), std::min(kHutBandRows, area.bottom() + 1 - top));
+        painter.drawImage(band, background_, QRectF(band.topLeft() * ratio, band.size() * ratio));
+    }
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
         // Queued: the frame reaches the screen before whatever waits for it.

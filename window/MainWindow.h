@@ -6,6 +6,7 @@
 // and plays what the game decides: the mouse's run for a hit, the cat's waking for a miss, the
 // boxes at the end of a round.
 
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
@@ -110,6 +111,8 @@ private:
     void sendFiguresHome();
     void setNewWordHover(bool hover);
     void openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
+    // The style's icon for the OK button of every box the window opens, made at the first.
+    const QIcon& boxOkIcon();
     void showMissingPictureBox();
 
     core::Game game_;
@@ -134,6 +137,7 @@ private:
     QPauseAnimation* mouseTimer_ = nullptr;
     QPauseAnimation* catTimer_ = nullptr;
 
+    QIcon boxOkIcon_;
     QImage background_;  // the hut cut out, in the form it is painted from
     bool firstFramePainted_ = false;
     QPoint dragOffset_;  // for moving the window ourselves when no window manager does it

@@ -3,6 +3,7 @@
 
 #include "window/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
@@ -52,8 +53,11 @@ QMessageBox* makeBox(QWidget* parent, const BoxRequest& request) {
 
 }  // namespace
 
-void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer, std::function<void()> closed) {
+void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer, std::function<void()> closed,
+             const QIcon& okIcon) {
     QMessageBox* box = makeBox(parent, request);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok); ok && !ok->icon().isNull() && !okIcon.isNull())
+        ok->setIcon(okIcon);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
         if (closed)

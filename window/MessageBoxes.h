@@ -4,6 +4,7 @@
 #pragma once
 // The game's modal message boxes: plain text, placed where the game asks.
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -22,7 +23,11 @@ using BoxObserver = std::function<void(QMessageBox& box)>;
 
 // Opens a modal box with one OK button and returns at once; closed runs once the box has been
 // closed, however it was. A negative coordinate of topLeft centres the box in that direction.
-void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer, std::function<void()> closed);
+// okIcon is the OK button's icon where the style gives the button one: one the caller keeps for
+// all its boxes. Qt's pixmap cache keeps what an icon has drawn by the icon, so the style's icon
+// made anew for every box would stay there box after box. None: the style's own.
+void openBox(QWidget* parent, const BoxRequest& request, const BoxObserver& observer, std::function<void()> closed,
+             const QIcon& okIcon = {});
 
 // The same box for the game's start and for an error at its top, where no game runs yet or any
 // more: shows it and waits until it is closed.

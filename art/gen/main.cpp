@@ -3,10 +3,10 @@
 
 // syrokot-artgen: draws every picture of the game and writes it as PNG.
 //   syrokot-artgen PICTURE_DIR READY_DIR ICON_DIR
-// PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut at the game's own
-// size as the window paints it (cut out, in the stored form of art/ReadyPicture.h); ICON_DIR is a
-// hicolor icon theme folder that receives the desktop icon in every size and as a scalable
-// drawing.
+// PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut and the figures' frames
+// at the game's own size as the window paints them (cut out and keyed out, in the stored form of
+// art/ReadyPicture.h); ICON_DIR is a hicolor icon theme folder that receives the desktop icon in
+// every size and as a scalable drawing.
 
 #include "art/IconSizes.h"
 #include "art/Outline.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             writePicture(hut, pictures + "/IZBA" + suffix + ".png");
             if (scale == 1) {
                 const QImage cut = art::cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance);
-                writeBytes(art::readyPictureBytes(cut), ready + "/IZBA.argb");
+                writeBytes(art::readyPictureBytes(cut), ready + "/IZBA.ready");
             }
             for (const char* name : {"M1", "M2", "N1", "N2"})
                 writePicture(artgen::credit(name, scale), pictures + "/" + name + suffix + ".png");
@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
         for (const auto& [name, frames] : sheets) {
             for (std::size_t n = 0; n < frames.plain.size(); ++n) {
                 const QString frame = QStringLiteral("/%1-%2").arg(QLatin1String(name)).arg(n);
-                writePicture(frames.plain[n].convertToFormat(QImage::Format_RGB32), pictures + frame + ".png");
+                const QImage plain = frames.plain[n].convertToFormat(QImage::Format_RGB32);
+                writePicture(plain, pictures + frame + ".png");
+                writeBytes(art::readyPictureBytes(art::keyOut(plain)), ready + frame + ".ready");
                 writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), pictures + frame + "@2x.png");
             }
         }

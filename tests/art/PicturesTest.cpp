@@ -486,33 +486,42 @@ void PicturesTest::picturesAreDecodedOnce() {
     QVERIFY_THROWS_EXCEPTION(art::ResourceError, art::decodePicture("mouse-0"));
 }
 
-// A frame is keyed at its first request and kept, in each rendering on its own, and
-// hasKeyedFrame says so, and only then: the window decodes every frame after its first paint by it.
+// Twice as large a frame is keyed at its first request and kept, and hasKeyedFrame says so, and
+// only then: the window decodes every frame after its first paint by it. At the game's own size
+// every frame is ready from the start, where the program holds it.
 void PicturesTest::keyedFramesAreKeptOnceAskedFor() {
     namespace layout = core::layout;
-    for (const qreal ratio : {1.0, 2.0}) {
+    {
         art::Pictures fresh;
-        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, ratio));
-        const QImage& keyed = fresh.keyedFrame(Sheet::Cat, 4, ratio);
-        QCOMPARE(keyed, art::keyOut(fresh.frame(Sheet::Cat, 4, ratio)));
-        QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4, ratio));
-        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 3, ratio));
-        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, ratio == 1.0 ? 2.0 : 1.0));  // the other rendering
-        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 5, ratio));
-        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, -1, ratio));
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 4, 2.0));
+        const QImage& keyed = fresh.keyedFrame(Sheet::Cat, 4, 2.0);
+        QCOMPARE(keyed, art::keyOut(fresh.frame(Sheet::Cat, 4, 2.0)));
+        QVERIFY(fresh.hasKeyedFrame(Sheet::Cat, 4, 2.0));
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 3, 2.0));
+        QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 5, 2.0));
+    }
+    art::Pictures fresh;
+    for (Sheet s : {Sheet::Mouse, Sheet::Cheese, Sheet::Cat})
+        for (int n = 0; n < art::frameCount(s); ++n)
+            QVERIFY(fresh.hasKeyedFrame(s, n));
+    QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, 5));
+    QVERIFY(!fresh.hasKeyedFrame(Sheet::Cat, -1));
+    const QResource resource(QStringLiteral(":/ready/cat-4.ready"));
+    QVERIFY(resource.isValid());
+    QCOMPARE(fresh.keyedFrame(Sheet::Cat, 4).constBits(), resource.data() + 20);
+    for (const qreal ratio : {1.0, 2.0})
         QCOMPARE(art::cutOutHut(ratio),
                  art::cutOut(art::decodePicture("IZBA", ratio), layout::kOutlineKeyColour, layout::kOutlineTolerance));
-    }
 }
 
 // The hut the window paints at its own size is compiled in ready to paint: exactly what cutting
 // the stored picture makes, painted where it lies in the program.
 void PicturesTest::theHutIsReadyToPaintAtItsOwnSize() {
     const QImage hut = art::cutOutHut();
-    QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);
-    const QResource resource(QStringLiteral(":/ready/IZBA.argb"));
+    QCOMPARE(hut.format(), QImage::Format_Indexed8);  // a byte a pixel, by the hut's own colours
+    const QResource resource(QStringLiteral(":/ready/IZBA.ready"));
     QVERIFY(resource.isValid());
-    QCOMPARE(hut.constBits(), resource.data() + 16);
+    QCOMPARE(hut.constBits(), resource.data() + 20 + 256 * 4);
     QCOMPARE(art::cutOutHut().constBits(), hut.constBits());  // asked again, nothing is made anew
 }
 

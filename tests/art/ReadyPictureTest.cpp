@@ -23,6 +23,13 @@ QImage fixture() {
     return image;
 }
 
+// The same picture by a table of its three colours and the transparent one, in rows of 5 bytes
+// that a stored row pads to 8.
+QImage indexedFixture() {
+    return fixture().convertToFormat(QImage::Format_Indexed8, {qRgba(200, 10, 30, 255), qRgba(90, 180, 60, 128),
+                                                               qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 255)});
+}
+
 // The bytes as a vector of words, so that they start on a 32-bit boundary as compiled data does.
 std::vector<std::uint32_t> aligned(const QByteArray& bytes) {
     std::vector<std::uint32_t> words((std::size_t(bytes.size()) + 3) / 4 + 1);
@@ -40,17 +47,34 @@ class ReadyPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void keepsThePictureAsPainted_data() {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("storedBytes");
+        QTest::addColumn<int>("rowsAt");
+        QTest::newRow("true colour") << fixture() << 20 + 5 * 3 * 4 << 20;
+        QTest::newRow("four colours") << indexedFixture() << 20 + 4 * 4 + 8 * 3 << 20 + 4 * 4;
+    }
+
     void keepsThePictureAsPainted() {
-        const QImage image = fixture();
+        QFETCH(QImage, image);
+        QFETCH(int, storedBytes);
+        QFETCH(int, rowsAt);
         const QByteArray bytes = art::readyPictureBytes(image);
-        QCOMPARE(bytes.size(), 16 + 5 * 3 * 4);
+        QCOMPARE(bytes.size(), storedBytes);
         const std::vector<std::uint32_t> stored = aligned(bytes);
         const auto* data = reinterpret_cast<const uchar*>(stored.data());
         const QImage ready = art::readyPictureAt(data, bytes.size());
-        QCOMPARE(ready.format(), QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(ready, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(ready.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 fixture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (image.format() == QImage::Format_Indexed8) {
+            QCOMPARE(ready.format(), QImage::Format_Indexed8);
+            QCOMPARE(ready.colorCount(), 256);
+            QCOMPARE(ready.color(4), 0u);  // past the picture's own colours: transparent
+        } else {
+            QCOMPARE(ready.format(), QImage::Format_ARGB32_Premultiplied);
+        }
         // Used where it lies, not copied.
-        QCOMPARE(ready.constBits(), data + 16);
+        QCOMPARE(ready.constBits(), data + rowsAt);
     }
 
     void refusesWhatIsNotAReadyPicture_data() {
@@ -58,11 +82,15 @@ private slots:
         QTest::newRow("wrong mark") << std::function<void(QByteArray&)>([](QByteArray& b) { b[0] = 'P'; });
         QTest::newRow("a byte short") << std::function<void(QByteArray&)>([](QByteArray& b) { b.chop(1); });
         QTest::newRow("a byte over") << std::function<void(QByteArray&)>([](QByteArray& b) { b.append('\0'); });
-        QTest::newRow("header only") << std::function<void(QByteArray&)>([](QByteArray& b) { b.truncate(16); });
+        QTest::newRow("header only") << std::function<void(QByteArray&)>([](QByteArray& b) { b.truncate(20); });
         QTest::newRow("half a header") << std::function<void(QByteArray&)>([](QByteArray& b) { b.truncate(8); });
         QTest::newRow("no width") << std::function<void(QByteArray&)>([](QByteArray& b) { setWord(b, 1, 0); });
         QTest::newRow("line of other length")
             << std::function<void(QByteArray&)>([](QByteArray& b) { setWord(b, 3, 24); });
+        QTest::newRow("more colours than a byte tells")
+            << std::function<void(QByteArray&)>([](QByteArray& b) { setWord(b, 4, 257); });
+        QTest::newRow("colours for rows of four bytes a pixel")
+            << std::function<void(QByteArray&)>([](QByteArray& b) { setWord(b, 4, 3); });
         // Sizes whose product wraps around in 32 bits must not pass as a small picture.
         QTest::newRow("huge sides") << std::function<void(QByteArray&)>([](QByteArray& b) {
             setWord(b, 1, 0x40000000u);

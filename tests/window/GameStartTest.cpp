@@ -32,7 +32,7 @@ MainWindow* mainWindow() {
 StartOutcome start(const QString& path, std::unique_ptr<ScriptedRandom> random) {
     StartOutcome outcome;
     const BoxObserver closeBoxes = [&](QMessageBox& box) {
-        outcome.boxes.push_back({box.windowTitle(), box.text(), box.pos(), box.icon(), 0, 0, 0, 0});
+        outcome.boxes.push_back({box.windowTitle(), box.text(), box.pos(), box.icon(), 0, 0, 0, 0, 0});
         const MainWindow* window = mainWindow();
         outcome.windowShown = outcome.windowShown || (window && window->isVisible());
         QTimer::singleShot(0, &box, &QMessageBox::accept);

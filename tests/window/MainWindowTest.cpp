@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,6 +22,16 @@
 namespace layout = core::layout;
 
 namespace {
+
+// The style as an X11 desktop's theme makes it: the buttons of a box have icons. (Qt's offscreen
+// platform gives them none.)
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 const QString kLetters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
 const QPoint kMouseHome(layout::kMouseHome.x, layout::kMouseHome.y);
@@ -350,6 +362,25 @@ private slots:
         QCOMPARE(game.pauses[0].mouseLeft, 200);
         QCOMPARE(game.pauses[1].mouseLeft, 202);
         QCOMPARE(game.nowMs, core::kTimerIntervalMs + 46 * 200);
+    }
+
+    void everyBoxShowsTheWindowsOneOkIcon() {
+        // Qt's pixmap cache keeps what an icon has drawn by the icon, so an OK icon made anew for
+        // every box would stay there box after box. Under a style that gives a box's buttons icons,
+        // as an X11 desktop's theme does, every box the window opens shows the same one.
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new ButtonsWithIcons);
+        {
+            WindowFixture game("КОТ", "КОТ");
+            for (std::size_t round = 1; round <= 2; ++round) {
+                QTRY_COMPARE(game.label(), QStringLiteral("К - Т"));
+                game.click("О");
+                QTRY_COMPARE(game.boxes.size(), round);
+            }
+            QVERIFY(game.boxes[0].okIconKey != 0);
+            QCOMPARE(game.boxes[1].okIconKey, game.boxes[0].okIconKey);
+        }
+        QApplication::setStyle(styleName);
     }
 
     void winningHitEndsAtTheCheeseWithTheWinBox() {
@@ -763,7 +794,9 @@ private slots:
         for (const QImage& version : {picture, picture.convertToFormat(QImage::Format_Indexed8)}) {
             const QRegion region = art::outlineOf(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
             const QImage cut = art::cutOut(version, layout::kOutlineKeyColour, layout::kOutlineTolerance);
-            QCOMPARE(cut.format(), QImage::Format_ARGB32_Premultiplied);
+            // A picture of a colour table keeps it, a byte a pixel.
+            QCOMPARE(cut.format(), version.format() == QImage::Format_Indexed8 ? QImage::Format_Indexed8
+                                                                               : QImage::Format_ARGB32_Premultiplied);
             for (int x = 0; x < 7; ++x) {
                 QCOMPARE(region.contains(QPoint(x, 0)), kept[x]);
                 QCOMPARE(cut.pixel(x, 0), kept[x] ? row[x] : 0u);
@@ -781,13 +814,22 @@ private slots:
         QCOMPARE(area(hut.intersected(wall)), wall.width() * wall.height());
 
         // The hut is stored with a colour table; taken colour by colour it is cut exactly as in
-        // true colour.
+        // true colour, and painted from its table it gives the same pixels.
         const QImage& stored = pictures_.picture("IZBA");
         QCOMPARE(stored.format(), QImage::Format_Indexed8);
         const QImage trueColour = stored.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(art::outlineOf(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance), hut);
-        QCOMPARE(art::cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance),
-                 art::cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance));
+        const QImage cutByTable = art::cutOut(stored, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        const QImage cutInTrueColour = art::cutOut(trueColour, layout::kOutlineKeyColour, layout::kOutlineTolerance);
+        QCOMPARE(cutByTable.convertToFormat(QImage::Format_ARGB32_Premultiplied), cutInTrueColour);
+        QImage painted(cutInTrueColour.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::red);
+        {
+            QPainter painter(&painted);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);  // as the window paints it
+            painter.drawImage(0, 0, art::cutOutHut());
+        }
+        QCOMPARE(painted.copy(art::cutOutHut().rect()), cutInTrueColour.copy(art::cutOutHut().rect()));
         // The window takes its outline from the hut as it paints it.
         QCOMPARE(art::outlineOfCutOut(art::cutOutHut()), hut);
     }

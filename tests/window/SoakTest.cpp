@@ -403,6 +403,10 @@ private slots:
         settle();
         const MemoryReading before = readMemory();
         const int openingsBefore = openings_;
+        // Every box, dialog and helper of theirs goes with its round: the window ends the soak with
+        // the objects it began it with, and no window is left without one.
+        const qsizetype objectsBefore = game_->window->findChildren<QObject*>().size();
+        const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
 
         QElapsedTimer clock;
         clock.start();
@@ -424,6 +428,8 @@ private slots:
             sanitizerHeapGrowth / 1024);
 
         QVERIFY(openings_ - openingsBefore >= kMinDialogOpenings);
+        QCOMPARE(game_->window->findChildren<QObject*>().size(), objectsBefore);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
         QVERIFY2(liveGrowth < kLiveHeapBound, qPrintable(QStringLiteral("live heap grew by %1 bytes").arg(liveGrowth)));
         // The sanitizer's heap is resident at most with its shadow, an eighth more; the rest of
         // the process must stay as flat as without it.

@@ -5,6 +5,7 @@
 // A main window over a word list of the test's own, with the pauses and boxes recorded, on a
 // round's time that the test moves itself.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ struct BoxShot {
     QPoint pos;
     QMessageBox::Icon icon;
     int mouseFrame, mouseLeft, catFrame, cheeseFrame;
+    qint64 okIconKey;  // of the OK button's icon; 0 without one
 };
 
 // Writes a word list in Windows-1251: the marker, then each section filled with its words on keys
@@ -179,7 +181,10 @@ public:
                 parts->mouse->shownFrame(),
                 parts->mouse->x(),
                 parts->cat->shownFrame(),
-                parts->cheese->shownFrame()};
+                parts->cheese->shownFrame(),
+                box.button(QMessageBox::Ok) && !box.button(QMessageBox::Ok)->icon().isNull()
+                    ? box.button(QMessageBox::Ok)->icon().cacheKey()
+                    : 0};
     }
     // Clicks the letter key with this caption (UTF-8).
     void click(const char* letter) const {
