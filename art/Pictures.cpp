@@ -60,9 +60,9 @@ QImage decode(const QString& name, int scale) {
 // program.
 QImage readyHut() {
     const QResource resource(QStringLiteral(":/ready/IZBA.argb"));
-    const QImage hut = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                           ? readyPictureAt(resource.data(), resource.size())
-                           : QImage();
+    QImage hut = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                     ? readyPictureAt(resource.data(), resource.size())
+                     : QImage();
     if (hut.isNull())
         throw ResourceError("IZBA");
     return hut;

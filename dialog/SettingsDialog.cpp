@@ -241,7 +241,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
 }
 
 SettingsDialog* SettingsDialog::open(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
-                                     Accepted accepted) {
+                                     const Accepted& accepted) {
     auto* dialog = new SettingsDialog(mainWindow, pictures);
     dialog->speedEdit_->setValue(settings.mouseSpeed);
     // The name goes into the empty field as text, not as a choice: no list item is chosen by it.

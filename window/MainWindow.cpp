@@ -385,6 +385,7 @@ void MainWindow::animationFinished() {
 
 std::vector<AnimationPlayer::Step> MainWindow::mouseSteps(const std::vector<core::MouseStep>& steps) {
     std::vector<AnimationPlayer::Step> played;
+    played.reserve(steps.size());
     for (const core::MouseStep& step : steps)
         played.push_back({[this, step] {
                               mouse_->setFrame(step.frame);
