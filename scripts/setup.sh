@@ -27,7 +27,7 @@ tests=(
   libgtest-dev libbenchmark-dev libxcb-damage0-dev
   xvfb xauth xdotool x11-utils imagemagick openbox weston
   x11-xserver-utils picom kwin-x11 kwin-wayland breeze dbus dbus-x11 at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   appstream desktop-file-utils groff-base lintian
 )
 
