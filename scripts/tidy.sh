@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs clang-tidy with the tree's .clang-tidy over the game's own code: every folder of the tree
-# with C++ sources but the tests, the benchmarks and the fuzzer, so that a new folder is checked
-# as soon as it is there, with the headers of those folders (never Qt's or the system's, nor what
+# with C++ sources but the tests, the benchmarks and the fuzzer, so that a folder added to the tree
+# is checked too, with the headers of those folders (never Qt's or the system's, nor what
 # the build generates). Exits non-zero on any finding. The compile database comes from the preset
 # tidy (build-tidy/), configured only: clang-tidy reads no generated file but the configured
 # headers, so nothing is built.
-#   scripts/tidy.sh [folder or file ...]  only those, for a quick look at what changed
+#   scripts/tidy.sh [folder or file ...]  only those (named from the top of the tree), for a quick
+#                                        look at what changed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -38,6 +39,12 @@ status=0
 run-clang-tidy -quiet -p build-tidy -j "$(nproc)" -header-filter="$(under "${folders[@]}")/" \
     "$(under "${checked[@]}")(/|$)" >"$log" 2>&1 || status=$?
 
+# run-clang-tidy logs the command of every source it checks; no command, nothing was checked.
+files=$(grep -c '^clang-tidy' "$log" || true)
+if [ "$files" -eq 0 ]; then
+    echo "tidy: no source that the build compiles is in ${checked[*]}" >&2
+    exit 2
+fi
 # The findings alone, without the colours, the commands and clang-tidy's count of what it
 # suppressed in headers of others.
 findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -v -e '^clang-tidy' -e '^[0-9]* warnings\? generated\.$' || true)
@@ -47,4 +54,4 @@ if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
     echo "tidy: FOUND what is above in ${checked[*]} ($seconds s; clang-tidy status $status, log $log)" >&2
     exit 1
 fi
-echo "tidy: ${checked[*]}: no findings ($seconds s)"
+echo "tidy: $files sources of ${checked[*]}: no findings ($seconds s)"
