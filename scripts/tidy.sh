@@ -19,6 +19,7 @@ command -v run-clang-tidy >/dev/null || { echo "tidy: run-clang-tidy is missing 
 start=$(date +%s)
 mapfile -t folders < <(git ls-files '*.cpp' '*.h' | sed -n 's|^\([^/]*\)/.*|\1|p' | sort -u |
     grep -v -x -e tests -e bench -e fuzz)
+[ ${#folders[@]} -gt 0 ] || { echo "tidy: git lists no sources here (it needs a git checkout)" >&2; exit 2; }
 if [ $# -gt 0 ]; then
     checked=("$@")
 else
