@@ -45,9 +45,7 @@ std::string fileAddress(const std::string& absolutePath) {
     std::string address = "file://";
     for (const char c : absolutePath) {
         const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) != 0 && byte < 0x80)
-            address += c;
-        else if (c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+        if ((std::isalnum(byte) != 0 && byte < 0x80) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
             address += c;
         else
             address += {'%', kHex[byte >> 4], kHex[byte & 0x0F]};

@@ -20,7 +20,7 @@ FirstWordResult::Status Game::start() {
 void Game::newRound() {
     const int section = random_->next() % kWordSections;
     std::optional<std::string> word = drawNewWord(vocabularyPath_, section, *random_);
-    round_ = Round(word ? std::move(*word) : round_.secretWord());
+    round_ = Round(std::move(word).value_or(round_.secretWord()));
 }
 
 Guess Game::guess(char letter) {

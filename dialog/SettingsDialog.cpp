@@ -241,7 +241,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
 }
 
 SettingsDialog* SettingsDialog::openOver(QWidget* mainWindow, const core::GameSettings& settings,
-                                         art::Pictures& pictures, Accepted accepted) {
+                                         art::Pictures& pictures, const Accepted& accepted) {
     // Before any control is made: a screen reader may look at one while it is being built, and
     // Qt keeps what it told the reader then.
     installDialogAccessibility();

@@ -40,7 +40,7 @@ public:
     // dialog is destroyed and its memory given back to the system. The credit pictures come
     // from pictures, which must outlive the dialog; throws art::ResourceError when one is missing.
     static SettingsDialog* openOver(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
-                                    Accepted accepted);
+                                    const Accepted& accepted);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,10 +23,9 @@ maintainer=(-USYROKOT_PACKAGE_MAINTAINER)
 [ -z "${SYROKOT_PACKAGE_MAINTAINER:-}" ] || maintainer=(-DSYROKOT_PACKAGE_MAINTAINER="$SYROKOT_PACKAGE_MAINTAINER")
 
 mkdir -p "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF "${maintainer[@]}" \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >"$build/configure.log" 2>&1 ||
+# The preset package takes the flags from these.
+CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS) CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS) LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+    cmake --preset package -B "$build" "${maintainer[@]}" >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1 || { tail -n 50 "$build/build.log" >&2; exit 1; }
 rm -f "$build"/*.deb "$build"/*.ddeb

@@ -28,7 +28,7 @@ tests=(
   xvfb xauth xdotool x11-utils imagemagick openbox weston
   x11-xserver-utils picom hsetroot kwin-x11 kwin-wayland breeze dbus dbus-x11 at-spi2-core python3-pyatspi
   orca speech-dispatcher
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   appstream desktop-file-utils groff-base lintian
 )
 

@@ -418,6 +418,7 @@ void MainWindow::animationFinished() {
 std::vector<RoundClock::Step> MainWindow::mouseSteps(QPoint from, const std::vector<core::MouseStep>& steps) {
     // A step's frame shows where the mouse stands; its move shows with the next step's frame.
     std::vector<RoundClock::Step> played;
+    played.reserve(steps.size());
     for (const core::MouseStep& step : steps) {
         played.push_back({[this, step, from] {
                               mouse_->setFrame(step.frame);

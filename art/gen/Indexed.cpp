@@ -33,6 +33,7 @@ bool cutByOutline(QRgb c) { return qBlue(c) == 255 && qGreen(c) == 255 && qRed(c
 QImage toPalette(const QImage& picture, const std::vector<QRgb>& fixed, std::size_t exclusive) {
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<QRgb> table;
+    table.reserve(kTableSize);
     for (QRgb c : fixed)
         table.push_back(c | 0xff000000u);
     const std::vector<QRgb> exclusiveColours(table.cbegin(), table.cbegin() + static_cast<std::ptrdiff_t>(exclusive));
