@@ -43,10 +43,6 @@ namespace {
 constexpr QColor kBackgroundColour(255, 255, 215);
 constexpr QColor kGreyedColour(160, 160, 150);
 constexpr QColor kLetterColour(0, 0, 128);  // navy
-// The hut is painted in bands of so many rows at most: Qt spreads a larger fill from a colour
-// table over a pool of threads, one a core (eight on an eight-core machine, two with these bands),
-// whose stacks and heaps would stay with the game for a frame one thread paints in milliseconds.
-constexpr int kHutBandRows = 16;
 
 QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QPoint toQPoint(const layout::Point& p) { return {p.x, p.y}; }
@@ -122,8 +118,7 @@ MainWindow::MainWindow(std::unique_ptr<core::RandomSource> random, std::string v
     // The shape goes to the native window only: as a widget mask it would also clip every
     // stroke of painting against its thousand rectangles, and each frame would cost milliseconds.
     create();
-    background_ = art::cutOutHut(devicePixelRatioF());
-    shapeWindowToHut(windowHandle(), background_);
+    takeHutForScreen();
     ShadowlessFrame::apply(windowHandle());
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     FixedSizeKeeper::apply(this);  // its own size on a screen of another scale too
@@ -488,10 +483,17 @@ void MainWindow::prepareFigureFrames() {
                 prepareFrame(pictures_, sheet, n, ratio);
 }
 
+void MainWindow::takeHutForScreen() {
+    const QImage hut = art::cutOutHut(devicePixelRatioF());
+    shapeWindowToHut(windowHandle(), hut);
+    // Painted in the backing store's own form, the hut is copied and never converted: a paint
+    // of the whole window then takes a fraction of a millisecond.
+    background_ = hut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 void MainWindow::followScreen() {
     // Another screen may want the other rendering of every picture, and the outline with it.
-    background_ = art::cutOutHut(devicePixelRatioF());
-    shapeWindowToHut(windowHandle(), background_);
+    takeHutForScreen();
     prepareFigureFrames();
     for (Sprite* figure : figures())
         figure->setFrame(figure->shownFrame());
@@ -502,12 +504,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // The hut replaces whatever was there, its transparent pixels included.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect area = event->rect();
+    const QRectF area = event->rect();
     const qreal ratio = background_.devicePixelRatio();
-    for (int top = area.top(); top <= area.bottom(); top += kHutBandRows) {
-        const QRectF band(area.left(), top, area.width(), std::min(kHutBandRows, area.bottom() + 1 - top));
-        painter.drawImage(band, background_, QRectF(band.topLeft() * ratio, band.size() * ratio));
-    }
+    painter.drawImage(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
         // Queued: the frame reaches the screen before whatever waits for it.

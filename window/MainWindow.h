@@ -76,6 +76,7 @@ private:
     // The cat, the mouse and the cheese, in their stacking order.
     std::array<Sprite*, 3> figures() const;
     void prepareFigureFrames();
+    void takeHutForScreen();  // the hut and its outline at the screen's scale
     void followScreen();
 
     // What a control asked for: after the animation that plays, as a click made meanwhile; never

@@ -375,7 +375,8 @@ private slots:
             for (std::size_t round = 1; round <= 2; ++round) {
                 QTRY_COMPARE(game.label(), QStringLiteral("К - Т"));
                 game.click("О");
-                QTRY_COMPARE(game.boxes.size(), round);
+                game.playOut();
+                QCOMPARE(game.boxes.size(), round);
             }
             QVERIFY(game.boxes[0].okIconKey != 0);
             QCOMPARE(game.boxes[1].okIconKey, game.boxes[0].okIconKey);
