@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <random>
 #include <string>
 
@@ -19,9 +20,15 @@ namespace {
 
 // The conversion as iconv makes it over the whole text, starting over after each character it
 // cannot convert: "?" for it, then on after the character (a malformed byte counts alone, a cut
-// short end as one). The game's own conversion must give the same, only faster.
+// short end as one). The game's own conversion must give the same, only faster. Each conversion
+// is opened once for the whole test program: opening one takes far longer than a short text.
 std::string iconvReference(const char* from, std::string_view input, std::size_t (*skip)(std::string_view)) {
-    iconv_t cd = iconv_open("CP1251", from);
+    static std::map<std::string, iconv_t> opened;
+    auto it = opened.find(from);
+    if (it == opened.end())
+        it = opened.emplace(from, iconv_open("CP1251", from)).first;
+    const iconv_t cd = it->second;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string out(input.size() * 2 + 16, '\0');
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size(), written = 0;
@@ -39,7 +46,6 @@ std::string iconvReference(const char* from, std::string_view input, std::size_t
         inLeft -= n;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     out.resize(written);
     return out;
 }
