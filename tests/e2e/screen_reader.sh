@@ -5,31 +5,44 @@
 # The game as a screen reader and a switch-access tool meet it, on a private session bus with
 # its own accessibility bus: the controls pressed by their actions answer at once, the window
 # with the focus says what each guess did, and during a slow run of the mouse the game answers
-# the screen reader and the window manager's ping without delay (screen_reader.py).
+# the screen reader and the window manager's ping as soon as a bare Qt window beside it does
+# (screen_reader.py).
 if [ -z "${SYROKOT_OWN_BUS:-}" ]; then
     export SYROKOT_OWN_BUS=1
     exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 [ -n "${SYROKOT_PING_PROBE:-}" ] || fail "SYROKOT_PING_PROBE must name the ping probe"
+[ -n "${SYROKOT_BARE_WINDOW:-}" ] || fail "SYROKOT_BARE_WINDOW must name the bare Qt window"
 
+# The accessibility bus's socket goes into a runtime folder of the test's own: in the one folder
+# of the user's that it takes otherwise, two tests side by side would take each other's bus.
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
 E2E_PIDS+=("$!")
-for i in $(seq 1 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.05
-done
+accessibility_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+await "the accessibility bus" 30 accessibility_bus
 
 start_x
 start_wm  # gives the game's window the focus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The bare window first, so that the game's window comes after it and takes the focus.
+"$SYROKOT_BARE_WINDOW" >"$E2E_TMP/bare.log" 2>&1 &
+bare_pid=$!
+E2E_PIDS+=("$bare_pid")
+bare_window() {  # named by the program, as Qt names a window without a title
+    bare_win=$(xdotool search --onlyvisible --pid "$bare_pid" --name '^syrokot-bare-window$' 2>/dev/null | head -n 1) &&
+        [ -n "$bare_win" ]
+}
+await "the bare window" 30 bare_window
 sections=(1=МОЛОКО)
 for s in $(seq 2 30); do sections+=("$s=КОТ"); done
 play_words "${sections[@]}"
-sleep 0.5
 # Debian's own Python, which has the accessibility bindings.
-/usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$GAME_PID" "$WIN" "$SYROKOT_PING_PROBE" ||
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$GAME_PID" "$WIN" "$SYROKOT_PING_PROBE" "$bare_pid" "$bare_win" ||
     fail "see above"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "screen_reader: passed"
