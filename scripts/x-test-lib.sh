@@ -176,6 +176,25 @@ wait_exit() {
     fail "the game did not end within ${timeout}s"
 }
 
+# Waits until a command succeeds, however long a busy machine takes; fails after $2 seconds, a
+# bound only for a game that hangs, saying it waited for $1.
+await() {
+    local what=$1 seconds=$2 end
+    shift 2
+    end=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || fail "waited ${seconds}s for $what"
+        sleep 0.05
+    done
+}
+
+# Waits until the game's main window at X, Y shows its first frame: the brown wall of the hut.
+hut_drawn() { [ "$(pixel_at $((X + 222)) $((Y + 632)))" = "160,128,64" ]; }
+await_hut_drawn() { await "the hut to be drawn" 30 hut_drawn; }
+
+# True while window $1 is on the screen.
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 # Gives a window the keyboard focus and presses a key there.
 press_key() {
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"

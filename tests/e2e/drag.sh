@@ -9,7 +9,7 @@ start_x
 start_wm
 play_words 1=КОТ 2=ДОМ
 win=$WIN
-sleep 0.5
+await_hut_drawn
 window_origin "$win"
 x0=$X y0=$Y
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 3
@@ -25,11 +25,10 @@ for step in 1 2 3 4 5; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-window_origin "$win"
-[ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ] || fail "a left drag did not move the window (still at $X,$Y)"
+moved() { window_origin "$win" && [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ]; }
+await "a left drag to move the window from $x0,$y0" 30 moved
 echo "moved from $x0,$y0 to $X,$Y"
 press_key "$win" Escape
-wait_exit 5
+wait_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "drag: passed"
