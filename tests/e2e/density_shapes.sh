@@ -21,7 +21,8 @@ black_pixels() {
     local right=$((X + WIDTH < E2E_SCREEN[0] ? X + WIDTH : E2E_SCREEN[0]))
     local bottom=$((Y + HEIGHT < E2E_SCREEN[1] ? Y + HEIGHT : E2E_SCREEN[1]))
     import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" "$E2E_TMP/shot.png"
-    convert "$E2E_TMP/shot.png" txt:- | grep -c '#000000' || true
+    convert "$E2E_TMP/shot.png" -format %c histogram:info:- |
+        awk 'toupper($3) == "#000000" { sub(":", "", $1); n = $1 } END { print n + 0 }'
 }
 
 drag_by() {  # $1: the window, $2: how far right
