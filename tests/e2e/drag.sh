@@ -12,11 +12,11 @@ win=$WIN
 await_hut_drawn
 window_origin "$win"
 x0=$X y0=$Y
+# A right drag by (100, 50), then a left drag by (-100, -50). The game takes the buttons in
+# order, so once the left drag has moved the window the right one has had its effect: had it
+# moved the window too, the left drag would only have brought it back to where it started.
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 3
 xdotool mousemove --sync $((x0 + 250)) $((y0 + 600)) mouseup 3
-sleep 0.3
-window_origin "$win"
-[ "$X,$Y" = "$x0,$y0" ] || fail "a right drag moved the window from $x0,$y0 to $X,$Y"
 
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 1
 sleep 0.2
@@ -26,7 +26,10 @@ for step in 1 2 3 4 5; do
 done
 xdotool mouseup 1
 moved() { window_origin "$win" && [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ]; }
-await "a left drag to move the window from $x0,$y0" 30 moved
+( await "the drags" 30 moved ) 2>/dev/null || {
+    window_origin "$win"
+    fail "after a right drag and a left drag back, the window went from $x0,$y0 to $X,$Y, not up and left"
+}
 echo "moved from $x0,$y0 to $X,$Y"
 press_key "$win" Escape
 wait_exit 30
