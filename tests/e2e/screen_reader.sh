@@ -16,20 +16,27 @@ source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 [ -n "${SYROKOT_BARE_WINDOW:-}" ] || fail "SYROKOT_BARE_WINDOW must name the bare Qt window"
 
 # The accessibility bus's socket goes into a runtime folder of the test's own: in the one folder
-# of the user's that it takes otherwise, two tests side by side would take each other's bus.
+# of the user's that it takes otherwise, two tests side by side would take each other's bus. The
+# session bus starts its own launcher for whoever asks for the bus before ours has claimed its
+# name, and gives it the environment the session began with: it too gets the test's folder, and
+# the wait below asks only whether the name is claimed, which starts nothing.
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+dbus-update-activation-environment XDG_RUNTIME_DIR || fail "the session bus did not take the runtime folder"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
 E2E_PIDS+=("$!")
 accessibility_bus() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+        [ -S "$XDG_RUNTIME_DIR/at-spi/bus" ]
 }
 await "the accessibility bus" 30 accessibility_bus
 
 start_x
-start_wm  # gives the game's window the focus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The bare window first, so that the game's window comes after it and takes the focus.
+# The bare window first, so that the game's window comes after it and takes the focus; and before
+# the window manager, which on a busy machine was seen to leave it unmapped, where it asked to be
+# shown, for longer than the wait (the window manager takes it over once it has started).
 "$SYROKOT_BARE_WINDOW" >"$E2E_TMP/bare.log" 2>&1 &
 bare_pid=$!
 E2E_PIDS+=("$bare_pid")
@@ -37,7 +44,12 @@ bare_window() {  # named by the program, as Qt names a window without a title
     bare_win=$(xdotool search --onlyvisible --pid "$bare_pid" --name '^syrokot-bare-window$' 2>/dev/null | head -n 1) &&
         [ -n "$bare_win" ]
 }
-await "the bare window" 30 bare_window
+( await "the bare window" 30 bare_window ) 2>/dev/null || {
+    kill -0 "$bare_pid" 2>/dev/null && state="runs" || state="has ended"
+    fail "the bare window did not show; its program $state: $(cat "$E2E_TMP/bare.log")"
+}
+bare_window
+start_wm  # gives the game's window the focus
 sections=(1=МОЛОКО)
 for s in $(seq 2 30); do sections+=("$s=КОТ"); done
 play_words "${sections[@]}"
