@@ -33,7 +33,17 @@ expect_shape() {
     ( await "$what" 30 shape_is ) 2>/dev/null || { shape_of "$id"; fail "$what the shape is $SHAPE, not $expected"; }
 }
 
+# True when window $1 stands where it stood a moment ago: it has taken in every move it was given.
+window_still() {
+    local before after
+    before=$(xdotool getwindowgeometry "$1")
+    sleep 0.2
+    after=$(xdotool getwindowgeometry "$1")
+    [ "$before" = "$after" ]
+}
+
 drag_by() {  # $1: the window, $2: how far right
+    await "the window to stand still before a drag" 30 window_still "$1"
     eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH)=')"
     # A point of the hut's wall, at the density the window has now.
     local scale=$((WIDTH / WINDOW_SIZE[0]))

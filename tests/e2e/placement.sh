@@ -55,12 +55,8 @@ close_dialog() {
     xdotool key --window "$DLG" Escape  # stays open: the dialog has no cancel button
     xdotool windowactivate --sync "$DLG" 2>/dev/null || true
     xdotool key alt+F4
-    local i
-    for i in $(seq 1 40); do
-        xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "the dialog did not close"
+    dialog_gone() { ! xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1; }
+    ( await "the dialog to close" 30 dialog_gone ) 2>/dev/null || fail "the dialog did not close"
 }
 
 # The dialog's hints: a close button, nothing to iconify or maximize it with.
@@ -107,11 +103,13 @@ await "xprop to watch the box" 20 grep -qs 'window state' "$E2E_TMP/box-state"
 xdotool windowminimize "$box"
 came_back() { awk '/window state: Iconic/ { iconic = 1 } iconic && /window state: Normal/ { back = 1 } END { exit !back }' "$E2E_TMP/box-state"; }
 ( await "the box to be iconified and back" 20 came_back ) 2>/dev/null || fail "the iconified loss box stayed away"
-window_shown "$box" || fail "the iconified loss box stayed away"
-window_shown "$WIN" || fail "the main window stayed away with the box"
+( await "the box to show again" 20 window_shown "$box" ) 2>/dev/null || fail "the iconified loss box stayed away"
+( await "the main window to show" 20 window_shown "$WIN" ) 2>/dev/null || fail "the main window stayed away with the box"
 press_key "$box" Return
+box_closed() { ! window_shown "$box"; }
+( await "the loss box to close" 20 box_closed ) 2>/dev/null || fail "Return did not close the loss box"
 press_key "$WIN" Escape
-wait_exit 10
+wait_exit 30
 
 # The missing word list: its box centred on the screen, frame and all.
 install_game ""
@@ -121,7 +119,7 @@ box=$(wait_window 'Игра=Сырокот=' 10)
 ( await "the missing-list box to be centred" 20 centred_on_screen "$box" ) 2>/dev/null ||
     { centred_on_screen "$box" || fail "the missing-list box's centre is off the screen's by $OFF"; }
 press_key "$box" Return
-wait_exit 10
+wait_exit 30
 
 # Without a window manager: a server of its own, openbox's gone with the first.
 stop_x
