@@ -4,9 +4,9 @@
 // syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and waits for its top-level window of
 // WIDTH x HEIGHT to become viewable and then for the first picture drawn into it. Prints
 // "<milliseconds to viewable> <process id> <milliseconds to the first frame>", counted from the
-// start, and leaves the program running. Exits 1 when the program ends first, or when no such
-// window of its process shows and is drawn into within 10 s (a message box instead of the window
-// to be timed).
+// start, and leaves the program running. However slow the machine, it waits for that window; it
+// exits 1 when the program ends first, or shows a window of another size instead (a message box
+// instead of the window to be timed), which it then ends.
 //
 // It waits for the X server's notifications instead of polling: a poll started every few
 // milliseconds is a process of its own, and on a small machine it would take the processor from
@@ -73,6 +73,7 @@ xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window, xcb_window_t r
 }
 
 using Clock = std::chrono::steady_clock;
+constexpr double kQuietMs = 1000;  // no event for this long: the program waits, with what it shows
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -122,23 +123,29 @@ int main(int argc, char** argv) {
 
     // Every top-level window is created, moved into a frame and mapped on the root, where all
     // three show up. The wait for events is bounded so that an ended program is seen.
-    std::map<xcb_window_t, xcb_window_t> frameOf;  // of each window created at the size timed
+    std::map<xcb_window_t, xcb_window_t> frameOf;       // of each window created at the size timed
+    std::map<xcb_window_t, xcb_window_t> otherFrameOf;  // of each other top-level window
     std::map<xcb_window_t, double> mappedAt;
     std::map<xcb_window_t, double> firstDamageAt;
+    double lastEventAt = 0;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
             const double now = millisecondsSince(start);
+            lastEventAt = now;
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(x);
-                if (created->width == width && created->height == height && !created->override_redirect)
-                    frameOf[created->window] = created->window;
+                if (!created->override_redirect)
+                    (created->width == width && created->height == height ? frameOf : otherFrameOf)[created->window] =
+                        created->window;
             } else if (type == XCB_REPARENT_NOTIFY) {
                 const auto* moved = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
-                if (frameOf.count(moved->window))
-                    frameOf[moved->window] = moved->parent == root ? moved->window : topLevelOf(x, moved->parent, root);
+                for (auto* frames : {&frameOf, &otherFrameOf})
+                    if (frames->count(moved->window))
+                        (*frames)[moved->window] =
+                            moved->parent == root ? moved->window : topLevelOf(x, moved->parent, root);
             } else if (type == XCB_MAP_NOTIFY) {
                 mappedAt.try_emplace(reinterpret_cast<xcb_map_notify_event_t*>(event)->window, now);
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
@@ -154,11 +161,16 @@ int main(int argc, char** argv) {
                 return 0;
             }
         }
-        if (millisecondsSince(start) > 10000) {
-            std::fprintf(stderr, "syrokot-show-timer: no %dx%d window of %s showed and was drawn into\n", width, height,
-                         argv[3]);
-            kill(pid, SIGTERM);
-            return 1;
+        // Asked only once the server has been quiet for a while, so that no question comes
+        // between a window's map and its first frame.
+        for (const auto& [window, frame] : otherFrameOf) {
+            if (millisecondsSince(start) - lastEventAt > kQuietMs && mappedAt.count(frame) &&
+                pidOf(x, window, pidAtom) == pid) {
+                std::fprintf(stderr, "syrokot-show-timer: %s showed another window than one of %dx%d\n", argv[3], width,
+                             height);
+                kill(pid, SIGTERM);
+                return 1;
+            }
         }
         if (xcb_connection_has_error(x) || processEnded(pid)) {
             std::fprintf(stderr, "syrokot-show-timer: %s ended before its window showed\n", argv[3]);

@@ -47,7 +47,7 @@ BASE_PIDS=("${E2E_PIDS[@]}")
 measure() {
     local name=$1 shown pid
     shift
-    shown=$(timeout 20 "$SHOW_TIMER" "${WINDOW_SIZE[@]}" "$@" 2>>"$E2E_TMP/$name.log") ||
+    shown=$("$SHOW_TIMER" "${WINDOW_SIZE[@]}" "$@" 2>>"$E2E_TMP/$name.log") ||
         fail "no window of $name: $(tail -n 5 "$E2E_TMP/$name.log")"
     read -r SHOW_MS pid FRAME_MS <<<"$shown"
     E2E_PIDS=("${BASE_PIDS[@]}" "$pid")

@@ -62,20 +62,24 @@ await_wm() {
     fail "$1 did not start"
 }
 
-# Starts the accessibility bus on the session bus and waits until it is there. Its socket goes in
-# a folder of the test's own (by default it is one per user, which tests side by side would
-# share), and the wait asks the session bus about its name, which starts no second one.
+# Starts an accessibility bus of the test's own and waits until it is claimed. Its socket goes into a
+# runtime folder of the test's own: in the one folder of the user's that it takes otherwise, two
+# tests side by side would take each other's bus. The session bus starts a launcher of its own for
+# whoever asks for the bus before ours has claimed its name, with the environment the session
+# began with: it gets the test's folder too, and the wait asks only whether the name is claimed,
+# which starts nothing.
 start_accessibility_bus() {
-    local i
-    mkdir -p -m 700 "$E2E_TMP/a11y"
-    XDG_RUNTIME_DIR="$E2E_TMP/a11y" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    dbus-update-activation-environment XDG_RUNTIME_DIR || fail "the session bus did not take the runtime folder"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
     E2E_PIDS+=("$!")
-    for i in $(seq 1 200); do
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
-        sleep 0.05
-    done
-    fail "the accessibility bus did not start"
+    await "the accessibility bus" 30 accessibility_bus_claimed
+}
+accessibility_bus_claimed() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+        [ -S "$XDG_RUNTIME_DIR/at-spi/bus" ]
 }
 
 # Starts openbox and waits until it manages the screen.
@@ -191,6 +195,25 @@ wait_exit() {
     done
     fail "the game did not end within ${timeout}s"
 }
+
+# Waits until a command succeeds, however long a busy machine takes; fails after $2 seconds, a
+# bound only for a game that hangs, saying it waited for $1.
+await() {
+    local what=$1 seconds=$2 end
+    shift 2
+    end=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || fail "waited ${seconds}s for $what"
+        sleep 0.05
+    done
+}
+
+# Waits until the game's main window at X, Y shows its first frame: the brown wall of the hut.
+hut_drawn() { [ "$(pixel_at $((X + 222)) $((Y + 632)))" = "160,128,64" ]; }
+await_hut_drawn() { await "the hut to be drawn" 30 hut_drawn; }
+
+# True while window $1 is on the screen.
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Gives a window the keyboard focus and presses a key there.
 press_key() {

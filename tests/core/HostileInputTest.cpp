@@ -25,6 +25,7 @@
 
 using core::IniFile;
 using testing_support::cp1251;
+using testing_support::cpuTimeOf;
 using testing_support::literalBytes;
 using testing_support::ScriptedRandom;
 using testing_support::strictScript;
@@ -194,33 +195,58 @@ long statusKb(const std::string& field) {
     return -1;
 }
 
+// A long list of ordinary words, as large as the worst lists: numbered sections of fifty words
+// each, most of them beyond the sections a draw reads.
+std::string ordinaryListOfTheSameSize() {
+    std::string text = worst_lists::kHead;
+    for (int section = 2; text.size() < core::IniFile::kMaxFileBytes - 1024; ++section) {
+        text += "[" + std::to_string(section) + "]\n";
+        for (int key = 1; key <= core::kWordsPerSection; ++key)
+            text += std::to_string(key) + "=МОЛОКО\n";
+    }
+    return text;
+}
+
+// The processor time of the first draw and of the next from a word list: the least of a few
+// tries, so that a moment when the machine's caches belong to other work does not count.
+struct DrawTimes {
+    std::chrono::nanoseconds first = std::chrono::nanoseconds::max();
+    std::chrono::nanoseconds next = first;
+};
+
+// Draws from the list at path, whose words are all КОШКА, and keeps the times that are the least.
+void timeDraws(const std::string& path, DrawTimes& times) {
+    CountingRandom rng;
+    core::FirstWordResult first;
+    std::optional<std::string> next;
+    times.first = std::min(times.first, cpuTimeOf([&] { first = core::drawFirstWord(path, rng); }));
+    times.next = std::min(times.next, cpuTimeOf([&] { next = core::drawNewWord(path, 0, rng); }));
+    EXPECT_EQ(first.status, core::FirstWordResult::Status::Ok);
+    EXPECT_EQ(first.word, cp1251("КОШКА"));
+    EXPECT_EQ(next, cp1251("КОШКА"));
+}
+
 TEST(HostileInput, TheWorstListsWithinTheCapAreDrawnFromQuicklyAndLeanly) {
-    // Every new round reads the file: even at its worst that must stay out of the player's way.
+    // Every new round reads the file: even at its worst that must cost about what a long list of
+    // ordinary words costs, never a multiple that grows with what a hostile file repeats.
     const TempDir dir;
+    const std::string ordinary = dir.write("ordinary.ini", ordinaryListOfTheSameSize());
     for (const auto& [what, bytes] : worst_lists::all()) {
         SCOPED_TRACE(what);
         ASSERT_LE(bytes.size(), IniFile::kMaxFileBytes);
         const std::string path = dir.write("vocabulary.ini", bytes);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const long before = statusKb("VmRSS");
-        CountingRandom rng;
-        // The quickest of a few tries, so that a machine busy with other tests does not count.
-        auto firstTook = std::chrono::steady_clock::duration::max(), nextTook = firstTook;
+        DrawTimes worst, usual;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            const core::FirstWordResult first = core::drawFirstWord(path, rng);
-            const auto between = std::chrono::steady_clock::now();
-            const std::optional<std::string> next = core::drawNewWord(path, 0, rng);
-            firstTook = std::min(firstTook, between - start);
-            nextTook = std::min(nextTook, std::chrono::steady_clock::now() - between);
-            EXPECT_EQ(first.status, core::FirstWordResult::Status::Ok);
-            EXPECT_EQ(first.word, cp1251("КОШКА"));
-            EXPECT_EQ(next, cp1251("КОШКА"));
+            timeDraws(path, worst);
+            timeDraws(ordinary, usual);
         }
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-        // In an optimised build: each draw well within a frame of the mouse's run.
-        EXPECT_LT(firstTook, std::chrono::milliseconds(100));
-        EXPECT_LT(nextTook, std::chrono::milliseconds(100));
+        // In an optimised build, where the time is the reader's own and not the checks'.
+        constexpr int kAtMostTimesOrdinary = 4;
+        EXPECT_LT(worst.first, kAtMostTimesOrdinary * usual.first);
+        EXPECT_LT(worst.next, kAtMostTimesOrdinary * usual.next);
         const long peak = statusKb("VmHWM");
         ASSERT_GT(before, 0);
         EXPECT_LT(peak - before, 16 * 1024) << "kB more at the peak";

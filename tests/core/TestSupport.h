@@ -3,10 +3,11 @@
 
 #pragma once
 // Helpers shared by the core tests: Windows-1251 text from UTF-8 literals, a scratch folder,
-// and a random source that plays back a script.
+// a random source that plays back a script, and the processor time a piece of work takes.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,26 @@
 #include <vector>
 
 #include <iconv.h>
+#include <time.h>
 
 #include "core/Text.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace testing_support {
+
+// The processor time this thread spends in work(). Unlike the time on the wall, it does not grow
+// while the machine runs other programs in between, so tests can compare it on a busy machine.
+template <typename Work>
+std::chrono::nanoseconds cpuTimeOf(Work&& work) {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const std::chrono::nanoseconds start = now();
+    work();
+    return now() - start;
+}
 
 // The Windows-1251 bytes of a UTF-8 literal: cp1251("КОТ").
 inline std::string cp1251(std::string_view utf8) { return core::utf8ToCp1251(utf8); }

@@ -8,20 +8,28 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <random>
 #include <string>
 
 #include <iconv.h>
 
 #include "core/Text.h"
+#include "tests/core/TestSupport.h"
 
 namespace {
 
 // The conversion as iconv makes it over the whole text, starting over after each character it
 // cannot convert: "?" for it, then on after the character (a malformed byte counts alone, a cut
-// short end as one). The game's own conversion must give the same, only faster.
+// short end as one). The game's own conversion must give the same, only faster. Each conversion
+// is opened once for the whole test program: opening one takes far longer than a short text.
 std::string iconvReference(const char* from, std::string_view input, std::size_t (*skip)(std::string_view)) {
-    iconv_t cd = iconv_open("CP1251", from);
+    static std::map<std::string, iconv_t> opened;
+    auto it = opened.find(from);
+    if (it == opened.end())
+        it = opened.emplace(from, iconv_open("CP1251", from)).first;
+    const iconv_t cd = it->second;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string out(input.size() * 2 + 16, '\0');
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size(), written = 0;
@@ -39,7 +47,6 @@ std::string iconvReference(const char* from, std::string_view input, std::size_t
         inLeft -= n;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     out.resize(written);
     return out;
 }
@@ -156,16 +163,44 @@ TEST(Text, EveryCharacterConvertsAsIconvHasIt) {
 }
 
 TEST(Text, TextFullOfCharactersWithoutAFormConvertsInLinearTime) {
-    // A megabyte of them took iconv, starting over after each, some ten seconds.
-    std::string utf8, utf16;
-    for (int i = 0; i < 350'000; ++i) {
-        utf8 += "日";
-        utf16 += "\xE5\x65";
+    // Where iconv starts over after each character without a form, a megabyte of them took some
+    // ten seconds. Judged by processor time, the least of a few tries, against the same
+    // conversion of a text a quarter as long (four times, where a quadratic one takes sixteen)
+    // and of an equally long text of Cyrillic letters (what iconv converts in one go).
+    struct Case {
+        const char* what;
+        std::string withoutForm, withForm;
+        std::string (*convert)(const std::string&);
+    };
+    const Case cases[] = {
+        {"UTF-8", "日", "Ж", [](const std::string& text) { return core::utf8ToCp1251(text); }},
+        {"UTF-16", "\xE5\x65", "\x16\x04",
+         [](const std::string& text) { return core::utf16ToCp1251(text, core::ByteOrder::Little); }},
+    };
+    constexpr int kCharacters = 400'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string whole, cyrillic;
+        for (int i = 0; i < kCharacters; ++i) {
+            whole += c.withoutForm;
+            cyrillic += c.withForm;
+        }
+        const std::string quarter = whole.substr(0, whole.size() / 4);
+        const auto least = [&c](const std::string& text, const std::string& expected) {
+            auto best = std::chrono::nanoseconds::max();
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                std::string converted;
+                best = std::min(best, testing_support::cpuTimeOf([&] { converted = c.convert(text); }));
+                EXPECT_EQ(converted, expected);
+            }
+            return best;
+        };
+        const auto wholeTook = least(whole, std::string(kCharacters, '?'));
+        const auto quarterTook = least(quarter, std::string(kCharacters / 4, '?'));
+        const auto cyrillicTook = least(cyrillic, std::string(kCharacters, '\xC6'));
+        EXPECT_LT(wholeTook, 8 * quarterTook);
+        EXPECT_LT(wholeTook, 8 * cyrillicTook);
     }
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(core::utf8ToCp1251(utf8), std::string(350'000, '?'));
-    EXPECT_EQ(core::utf16ToCp1251(utf16, core::ByteOrder::Little), std::string(350'000, '?'));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Text, RecognisesWellFormedUtf8) {

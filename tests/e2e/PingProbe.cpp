@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // syrokot-ping-probe WINDOW MILLISECONDS: pings a window of $DISPLAY as a window manager does
-// (_NET_WM_PING) every 20 ms for that long, and prints how many pings it answered and the longest
-// it took over one, in milliseconds. A window manager takes a window that leaves its pings
-// unanswered for seconds for a frozen one, and offers to kill it.
+// (_NET_WM_PING) every 20 ms for that long, and prints how many pings it answered and how many
+// it did not, and the longest and the median time it took over one, in milliseconds. A window
+// manager takes a window that leaves its pings unanswered for seconds for a frozen one, and offers
+// to kill it.
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,12 +60,14 @@ struct Pinger {
         xcb_flush(connection);
     }
 
-    // Waits for the answer to the ping of stamp, which the window sends back to the root window.
+    // Waits for the answer to the ping of stamp, which the window sends back to the root window
+    // (where the answers of another window pinged at the same time come too).
     bool awaitAnswer(std::uint32_t stamp, Clock::time_point sent) const {
         while (millisecondsSince(sent) < kAnswerTimeoutMs) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
                 const bool answer = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
-                                    reinterpret_cast<xcb_client_message_event_t*>(event)->data.data32[1] == stamp;
+                                    message->data.data32[1] == stamp && message->data.data32[2] == window;
                 std::free(event);
                 if (answer)
                     return true;
@@ -84,6 +88,8 @@ int main(int argc, char** argv) {
         return fail("usage: syrokot-ping-probe WINDOW MILLISECONDS");
     const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
     const int duration = std::atoi(argv[2]);
+    if (duration <= 0)
+        return fail("the time to ping for must be a number of milliseconds above 0");
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection))
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
 
     const Clock::time_point start = Clock::now();
     int answered = 0, unanswered = 0;
-    double longest = 0;
+    std::vector<double> took;
     for (std::uint32_t stamp = 1; millisecondsSince(start) < duration; ++stamp) {
         const Clock::time_point sent = Clock::now();
         pinger.send(stamp);
@@ -105,10 +111,11 @@ int main(int argc, char** argv) {
             ++answered;
         else
             ++unanswered;
-        longest = std::max(longest, millisecondsSince(sent));
+        took.push_back(millisecondsSince(sent));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::printf("%d %d %.1f\n", answered, unanswered, longest);
+    std::sort(took.begin(), took.end());
+    std::printf("%d %d %.1f %.1f\n", answered, unanswered, took.back(), took[took.size() / 2]);
     xcb_disconnect(connection);
     return 0;
 }

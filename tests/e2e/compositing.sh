@@ -14,17 +14,15 @@ depth_of() { xwininfo -id "$1" | sed -nE 's/^ *Depth: *([0-9]+).*/\1/p'; }
 
 # Starts the game, checks its window's depth and its shape, and ends it.
 expect_window() {
-    local what=$1 depth=$2 shown corner wall
+    local what=$1 depth=$2 shown corner
     play_words 1=КОТ 2=ДОМ
     shown=$(depth_of "$WIN")
     [ "$shown" = "$depth" ] || fail "$what: the window's depth is $shown, not $depth"
-    sleep 0.5
+    await_hut_drawn
     corner=$(pixel_at $((X + 3)) $((Y + 3)))
     [ "$corner" = "0,0,0" ] || fail "$what: the cut-away corner shows $corner, not the root"
-    wall=$(pixel_at $((X + 222)) $((Y + 632)))
-    [ "$wall" = "160,128,64" ] || fail "$what: the wall shows $wall, not its brown"
     press_key "$WIN" Escape
-    wait_exit 5
+    wait_exit 30
     [ "$EXIT_STATUS" = 0 ] || fail "$what: exit status $EXIT_STATUS"
 }
 

@@ -9,29 +9,33 @@ source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 start_x
 play_words 1=КОТ 2=ДОМ
 win=$WIN
-sleep 0.3
+await_hut_drawn
+# A list's popup is the one window of the game that no window manager may frame.
+popup_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
 centre_of "${HELP_BUTTON[@]}"
 click_at $((X + CX)) $((Y + CY))        # the "?" on the ridge
-dlg=$(wait_window 'Что это такое ?' 5)
-sleep 0.3
+dlg=$(wait_window 'Что это такое ?' 30)
 window_origin "$dlg"
 click_at $((X + 130)) $((Y + 22))       # the tab "Настройки игры"
-sleep 0.2
 click_at $((X + 199)) $((Y + 136))      # the arrow of the exit-key list
-sleep 0.3
+await "the exit-key list to open" 30 popup_open
 xdotool key End Return                  # the last item, "Space"
-sleep 0.2
+await "the exit-key list to close" 30 eval '! popup_open'
 click_at $((X + 287)) $((Y + 183))      # OK
-for i in $(seq 1 40); do
-    xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1 || break
-    sleep 0.05
-done
-xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1 && fail "OK did not close the dialog"
+await "OK to close the dialog" 30 eval '! window_shown "$dlg"'
 
+# Escape is no exit key any more (a look after a while: a game that ends late on it is missed,
+# one that keeps running is never failed), Space is.
 press_key "$win" Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape still ended the game after Space was chosen"
 press_key "$win" space
-wait_exit 5
+wait_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "dialog: passed"

@@ -9,14 +9,14 @@ start_x
 start_wm
 play_words 1=КОТ 2=ДОМ
 win=$WIN
-sleep 0.5
+await_hut_drawn
 window_origin "$win"
 x0=$X y0=$Y
+# A right drag by (100, 50), then a left drag by (-100, -50). The game takes the buttons in
+# order, so once the left drag has moved the window the right one has had its effect: had it
+# moved the window too, the left drag would only have brought it back to where it started.
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 3
 xdotool mousemove --sync $((x0 + 250)) $((y0 + 600)) mouseup 3
-sleep 0.3
-window_origin "$win"
-[ "$X,$Y" = "$x0,$y0" ] || fail "a right drag moved the window from $x0,$y0 to $X,$Y"
 
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 1
 sleep 0.2
@@ -25,11 +25,13 @@ for step in 1 2 3 4 5; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-window_origin "$win"
-[ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ] || fail "a left drag did not move the window (still at $X,$Y)"
+moved() { window_origin "$win" && [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ]; }
+( await "the drags" 30 moved ) 2>/dev/null || {
+    window_origin "$win"
+    fail "after a right drag and a left drag back, the window went from $x0,$y0 to $X,$Y, not up and left"
+}
 echo "moved from $x0,$y0 to $X,$Y"
 press_key "$win" Escape
-wait_exit 5
+wait_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "drag: passed"

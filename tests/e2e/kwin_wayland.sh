@@ -123,21 +123,21 @@ shoot_help_button "$E2E_TMP/help-idle.png"
 
 centre_of "${HELP_BUTTON[@]}"
 xdotool mousemove --sync $((HUT_X + CX)) $((HUT_Y + CY))
-sleep 0.5
-shoot_help_button "$E2E_TMP/help-hovered.png"
-alike "$E2E_TMP/help-idle.png" "$E2E_TMP/help-hovered.png" &&
-    fail "\"?\" shows no hover panel under the pointer, so this test could not see one that stays"
+hover_shown() {
+    shoot_help_button "$E2E_TMP/help-hovered.png" && ! alike "$E2E_TMP/help-idle.png" "$E2E_TMP/help-hovered.png"
+}
+await "\"?\" to show its hover panel under the pointer, without which this test could not see one that stays" 30 \
+    hover_shown
 xdotool click 1
-await_dialog shown 10 || fail "a click on \"?\" opened no dialog"
+await_dialog shown 30 || fail "a click on \"?\" opened no dialog"
 
 kwin_script minimise "$(on_dialog 'c.minimized = true; print("minimised: " + c.minimized)')"
-sleep 0.3
-grep -q '^js: minimised: true' "$E2E_TMP/kwin.log" || fail "KWin did not minimise the dialog"
-await_dialog shown 5 || fail "the dialog KWin minimised stayed hidden: the hut would wait on it"
+await "KWin to minimise the dialog" 30 grep -q '^js: minimised: true' "$E2E_TMP/kwin.log"
+await_dialog shown 30 || fail "the dialog KWin minimised stayed hidden: the hut would wait on it"
 echo "the dialog KWin minimised came back"
 
 kwin_script close "$(on_dialog 'c.closeWindow()')"
-await_dialog gone 5 || fail "the dialog did not close when KWin closed it"
+await_dialog gone 30 || fail "the dialog did not close when KWin closed it"
 centre_of "${WORD_LABEL[@]}"
 xdotool mousemove --sync $((HUT_X + CX)) $((HUT_Y + CY))
 sleep 0.5
@@ -147,5 +147,5 @@ alike "$E2E_TMP/help-idle.png" "$E2E_TMP/help-after.png" ||
 
 centre_of "${HELP_BUTTON[@]}"
 xdotool mousemove --sync $((HUT_X + CX)) $((HUT_Y + CY)) click 1
-await_dialog shown 10 || fail "after the dialog closed, a click on \"?\" opened it no more"
+await_dialog shown 30 || fail "after the dialog closed, a click on \"?\" opened it no more"
 echo "kwin_wayland: passed"

@@ -9,13 +9,22 @@
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
 
-bus_helpers() { pgrep -c -f 'dbus-launch --autolaunch' || true; }
-helpers_before=$(bus_helpers)
+# A session bus started for the game (dbus-launch --autolaunch and its daemon) leaves the game's
+# process tree at once, but keeps the game's DISPLAY, which is this test's own X server: counted by
+# that, the buses of other programs on the machine count for nothing.
+own_bus_helpers() {
+    local pid n=0
+    for pid in $(pgrep -x 'dbus-launch|dbus-daemon' || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && n=$((n + 1))
+    done
+    echo "$n"
+}
+no_own_bus_helpers() { [ "$(own_bus_helpers)" = 0 ]; }
 
 start_x
 long=ЭЛЕКТРОФОТОПОЛУПРОВОДНИКОВЫЙ
 play_words "1=$long" 2=КОТ
-sleep 0.5
+await_hut_drawn
 
 # Dragged by hand until its left edge stands at 800 of the screen's 1280.
 grab_x=$((X + 150)) grab_y=$((Y + 550))
@@ -25,32 +34,29 @@ for step in 1 2 3 4 5; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-window_origin "$WIN"
-[ "$X" -ge 790 ] || fail "the hut was not dragged: it stands at $X,$Y"
+hut_dragged() { window_origin "$WIN" && [ "$X" -ge 790 ]; }
+await "the hut to be dragged to the right (it stands at $X,$Y)" 30 hut_dragged
 
 for letter in Б Г М Х Ц Ч; do  # keys of the part of the hut still on the screen
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
 done
-box=$(wait_window Warning 10)
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${E2E_SCREEN[0]}" ] && [ $((Y + HEIGHT)) -le "${E2E_SCREEN[1]}" ] ||
-    fail "the loss box (${WIDTH}x$HEIGHT at $X,$Y) reaches off the ${E2E_SCREEN[0]}x${E2E_SCREEN[1]} screen"
+box=$(wait_window Warning 30)
+box_on_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${E2E_SCREEN[0]}" ] && [ $((Y + HEIGHT)) -le "${E2E_SCREEN[1]}" ]
+}
+await "the loss box to stand wholly on the ${E2E_SCREEN[0]}x${E2E_SCREEN[1]} screen" 10 box_on_screen
 
 # The keys go to the box, then back to the hut, with the pointer over neither.
 xdotool mousemove --sync 5 5
+focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+await "the loss box to take the keyboard" 10 focus_on "$box"
 xdotool key Return
-for i in $(seq 1 40); do
-    xdotool search --onlyvisible --name '^Warning$' >/dev/null 2>&1 || break
-    sleep 0.05
-done
-xdotool search --onlyvisible --name '^Warning$' >/dev/null 2>&1 && fail "Return did not reach the loss box"
-sleep 0.3
+await "Return to reach the loss box" 30 eval '! window_shown "$box"'
+await "the hut to take the keyboard back" 10 focus_on "$WIN"
 xdotool key Escape
-wait_exit 5
+wait_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-sleep 0.3
-[ "$(bus_helpers)" = "$helpers_before" ] || fail "the game left a session bus of its own running"
+await "the session bus the game started to end" 10 no_own_bus_helpers
 echo "no_window_manager: passed"

@@ -18,13 +18,30 @@ frame_of() {
     FX=$((CX0 - left)) FY=$((CY0 - top)) FW=$((CW0 + left + right)) FH=$((CH0 + top + bottom))
 }
 
-# Fails unless the frames of windows $1 and $2 share their centre within 2 pixels.
-expect_centred_on() {
-    local what=$1 inner=$2 outer=$3 ix iy ox oy
+# True when the frames of windows $1 and $2 share their centre within 2 pixels; OFF is how far
+# they are apart.
+centred_on() {
+    local inner=$1 outer=$2 ix iy ox oy dx dy
     frame_of "$inner"; ix=$((2 * FX + FW)) iy=$((2 * FY + FH))
     frame_of "$outer"; ox=$((2 * FX + FW)) oy=$((2 * FY + FH))
-    local dx=$(((ix - ox) / 2)) dy=$(((iy - oy) / 2))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$what: the dialog's centre is off the main window's by $dx, $dy"
+    dx=$(((ix - ox) / 2)) dy=$(((iy - oy) / 2)) OFF="$dx, $dy"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# True when window $1's frame is centred on the screen within 2 pixels.
+centred_on_screen() {
+    frame_of "$1"
+    local dx=$(((2 * FX + FW - E2E_SCREEN[0]) / 2)) dy=$(((2 * FY + FH - E2E_SCREEN[1]) / 2))
+    OFF="$dx, $dy"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# Waits until the dialog $2 is centred on the main window $3 (a window manager frames it first,
+# and the dialog then moves once more); fails, saying how far off it stayed, when it never is.
+expect_centred_on() {
+    local what=$1 inner=$2 outer=$3
+    ( await "$what" 20 centred_on "$inner" "$outer" ) 2>/dev/null ||
+        { centred_on "$inner" "$outer" || fail "$what: the dialog's centre is off the main window's by $OFF"; }
 }
 
 open_dialog() {
@@ -32,19 +49,14 @@ open_dialog() {
     centre_of "${HELP_BUTTON[@]}"
     click_at $((X + CX)) $((Y + CY))
     DLG=$(wait_window 'Что это такое ?' 10)
-    sleep 0.4  # the window manager frames it, the dialog moves once more
 }
 
 close_dialog() {
     xdotool key --window "$DLG" Escape  # stays open: the dialog has no cancel button
     xdotool windowactivate --sync "$DLG" 2>/dev/null || true
     xdotool key alt+F4
-    local i
-    for i in $(seq 1 40); do
-        xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "the dialog did not close"
+    dialog_gone() { ! xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1; }
+    ( await "the dialog to close" 30 dialog_gone ) 2>/dev/null || fail "the dialog did not close"
 }
 
 # The dialog's hints: a close button, nothing to iconify or maximize it with.
@@ -66,10 +78,12 @@ open_dialog
 expect_centred_on "first opening under a window manager" "$DLG" "$WIN"
 expect_close_only "the dialog" "$DLG"
 close_dialog
+before_drag="$X,$Y"
 xdotool mousemove --sync $((X + 150)) $((Y + 550)) mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove --sync $((X + 150 + 30 * step)) $((Y + 550 - 20 * step)); sleep 0.05; done
+for step in 1 2 3 4 5; do xdotool mousemove --sync $((X + 150 + 30 * step)) $((Y + 550 - 20 * step)); done
 xdotool mouseup 1
-sleep 0.3
+moved() { window_origin "$WIN"; [ "$X,$Y" != "$before_drag" ]; }
+await "the window to follow the drag" 20 moved
 open_dialog
 expect_centred_on "after a drag" "$DLG" "$WIN"
 close_dialog
@@ -82,25 +96,30 @@ for letter in Б В Г Д Е Ж; do
 done
 box=$(wait_window 'Warning' 10)
 expect_close_only "the loss box" "$box"
+# The window manager's word on the box, change by change: iconified, then normal again.
+xprop -spy -id "$box" WM_STATE >"$E2E_TMP/box-state" 2>&1 &
+E2E_PIDS+=("$!")
+await "xprop to watch the box" 20 grep -qs 'window state' "$E2E_TMP/box-state"
 xdotool windowminimize "$box"
-sleep 0.6
-xdotool search --onlyvisible --name '^Warning$' >/dev/null 2>&1 || fail "the iconified loss box stayed away"
-xwininfo -id "$WIN" | grep -q 'Map State: IsViewable' || fail "the main window stayed away with the box"
+came_back() { awk '/window state: Iconic/ { iconic = 1 } iconic && /window state: Normal/ { back = 1 } END { exit !back }' "$E2E_TMP/box-state"; }
+( await "the box to be iconified and back" 20 came_back ) 2>/dev/null || fail "the iconified loss box stayed away"
+( await "the box to show again" 20 window_shown "$box" ) 2>/dev/null || fail "the iconified loss box stayed away"
+( await "the main window to show" 20 window_shown "$WIN" ) 2>/dev/null || fail "the main window stayed away with the box"
 press_key "$box" Return
+box_closed() { ! window_shown "$box"; }
+( await "the loss box to close" 20 box_closed ) 2>/dev/null || fail "Return did not close the loss box"
 press_key "$WIN" Escape
-wait_exit 10
+wait_exit 30
 
 # The missing word list: its box centred on the screen, frame and all.
 install_game ""
 rm -f "$GAME_DIR/vocabulary.ini"
 start_game
 box=$(wait_window 'Игра=Сырокот=' 10)
-sleep 0.4
-frame_of "$box"
-dx=$((2 * FX + FW - E2E_SCREEN[0])) dy=$((2 * FY + FH - E2E_SCREEN[1]))
-[ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "the missing-list box's centre is off the screen's by $((dx / 2)), $((dy / 2))"
+( await "the missing-list box to be centred" 20 centred_on_screen "$box" ) 2>/dev/null ||
+    { centred_on_screen "$box" || fail "the missing-list box's centre is off the screen's by $OFF"; }
 press_key "$box" Return
-wait_exit 10
+wait_exit 30
 
 # Without a window manager: a server of its own, openbox's gone with the first.
 stop_x
@@ -116,8 +135,9 @@ stop_x
 start_x
 start_kwin
 play_words 1=КОТ 2=ДОМ
-sleep 0.5
+await_hut_drawn
+managed() { xprop -id "$WIN" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
+await "KWin to manage the window" 30 managed
 open_dialog
-sleep 0.5
 expect_centred_on "first opening under KWin" "$DLG" "$WIN"
 echo "placement: passed"

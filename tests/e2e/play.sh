@@ -16,41 +16,37 @@ cx=$(((E2E_SCREEN[0] - WINDOW_SIZE[0]) / 2)) cy=$(((E2E_SCREEN[1] - WINDOW_SIZE[
 [ "$X" = "$cx" ] && [ "$Y" = "$cy" ] || fail "window at $X,$Y, not centred at $cx,$cy"
 
 # Shaped: the cut-away corner shows the black root, the hut's wall shows its brown.
-sleep 0.5
+await_hut_drawn
 corner=$(pixel_at $((X + 3)) $((Y + 3)))
 [ "$corner" = "0,0,0" ] || fail "corner pixel is $corner, not the root window"
-wall=$(pixel_at $((X + 222)) $((Y + 632)))
-[ "$wall" = "160,128,64" ] || fail "wall pixel is $wall, not the brown wall"
 
 label_shot() {
     import -window root -crop "${WORD_LABEL[2]}x${WORD_LABEL[3]}+$((X + WORD_LABEL[0]))+$((Y + WORD_LABEL[1]))" "$1"
 }
 differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
+label_changed_from() { label_shot "$E2E_TMP/now.png" && differ "$1" "$E2E_TMP/now.png"; }
 label_shot "$E2E_TMP/start.png"
 
 # О completes КОТ: the label changes at once, the win box follows the mouse's run.
 letter_position О
 click_at $((X + LX)) $((Y + LY))
-sleep 0.2
-label_shot "$E2E_TMP/won.png"
-differ "$E2E_TMP/start.png" "$E2E_TMP/won.png" || fail "the word label did not change after a right letter"
-box=$(wait_window 'Игра=Сырокот=' 10)
+await "the word label to change after a right letter" 30 label_changed_from "$E2E_TMP/start.png"
+cp "$E2E_TMP/now.png" "$E2E_TMP/won.png"
+box=$(wait_window 'Игра=Сырокот=' 30)
 press_key "$box" Return
-sleep 0.5
-label_shot "$E2E_TMP/next.png"
-differ "$E2E_TMP/won.png" "$E2E_TMP/next.png" || fail "no new word after the win box"
+await "a new word after the win box" 30 label_changed_from "$E2E_TMP/won.png"
 
 # Six wrong letters bring the loss box; closing it starts the next round.
 for letter in Б В Г Д Е Ж; do
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
 done
-box=$(wait_window Warning 15)
+box=$(wait_window Warning 30)
 press_key "$box" Return
-sleep 0.5
+await "Return to close the loss box" 30 eval '! window_shown "$box"'
 
 xdotool mousemove --sync $((X + 150)) $((Y + 550))
 press_key "$win" Escape
-wait_exit 5
+wait_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "play: passed"

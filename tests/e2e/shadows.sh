@@ -22,10 +22,15 @@ CONF
 picom --config "$E2E_TMP/picom.conf" >"$E2E_TMP/picom.log" 2>&1 &
 picom_pid=$!
 E2E_PIDS+=("$picom_pid")
-sleep 1
-kill -0 "$picom_pid" 2>/dev/null || fail "picom did not start: $(tail -n 3 "$E2E_TMP/picom.log")"
+# picom names the window that holds the compositing manager's selection after itself.
+picom_ready() {
+    kill -0 "$picom_pid" 2>/dev/null || fail "picom did not start: $(tail -n 3 "$E2E_TMP/picom.log")"
+    xwininfo -root -tree | grep -q '"picom"'
+}
+await "picom to claim the screen" 30 picom_ready
 play_words 1=КОТ 2=ДОМ
-sleep 1
+# Shown through picom, the hut is there only once picom has painted it, shadows and all.
+await_hut_drawn
 desktop=$(pixel_at 5 5)
 for corner in "$((X + 3)) $((Y + 3))" "$((X + WINDOW_SIZE[0] - 4)) $((Y + 3))"; do
     # shellcheck disable=SC2086

@@ -42,16 +42,18 @@ stop_probe() {
     wait "$PROBE_PID" 2>/dev/null || true
 }
 
-# Waits up to 4 s until the dialog shows whole and no larger; sets SHOWN to its magenta pixels.
+# Waits until the dialog shows whole and no larger, however long a busy machine takes; fails
+# (SHOWN then holds its magenta pixels) when it has not within 30 s.
+dialog_whole() {
+    SHOWN=$(magenta)
+    [ "$SHOWN" -ge $((DIALOG_PIXELS * 3 / 4)) ] && [ "$SHOWN" -le "$DIALOG_PIXELS" ]
+}
 await_dialog() {
-    local i
-    SHOWN=0
-    for i in $(seq 1 20); do
+    local end=$((SECONDS + 30))
+    until dialog_whole; do
+        [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.2
-        SHOWN=$(magenta)
-        [ "$SHOWN" -ge $((DIALOG_PIXELS * 3 / 4)) ] && [ "$SHOWN" -le "$DIALOG_PIXELS" ] && return 0
     done
-    return 1
 }
 
 start_x
@@ -90,7 +92,11 @@ echo "a dialog minimised by its title bar came back"
 
 # A dialog maximised by its title bar's button lives on, at its own size.
 start_probe maximise
-sleep 1  # Weston has answered by now
+await_dialog ||
+    fail "a maximised dialog does not keep its size ($SHOWN pixels of it show, $DIALOG_PIXELS are its own)"
+# Not a wait for readiness: a second in which Weston, had it refused the dialog's size, ends the
+# probe's connection.
+sleep 1
 kill -0 "$PROBE_PID" 2>/dev/null ||
     fail "Weston ended the connection of a maximised dialog of fixed size: $(tail -n 1 "$E2E_TMP/maximise.log")"
 await_dialog ||
