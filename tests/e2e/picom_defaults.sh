@@ -57,6 +57,14 @@ await_picom() {
     fail "picom did not claim the screen"
 }
 
+# Ends the game by its exit key, then picom.
+end_game_and_picom() {
+    press_key "$WIN" Escape
+    wait_exit 5
+    kill "$PICOM_PID"
+    wait "$PICOM_PID" 2>/dev/null || true
+}
+
 start_x
 start_wm
 hsetroot -solid "$desktop" >/dev/null
@@ -64,9 +72,7 @@ start_picom
 await_picom
 play_words 1=КОТ 2=ДОМ
 expect_no_shadow "picom started before the game"
-press_key "$WIN" Escape
-wait_exit 5
-kill "$PICOM_PID"; wait "$PICOM_PID" 2>/dev/null || true
+end_game_and_picom
 for i in $(seq 1 200); do  # the server lets go of picom's claim once it sees picom gone
     xdotool search --class '^picom$' >/dev/null 2>&1 || break
     sleep 0.05
@@ -75,9 +81,7 @@ done
 play_words 1=КОТ 2=ДОМ
 start_picom
 expect_no_shadow "picom started after the game"
-press_key "$WIN" Escape
-wait_exit 5
-kill "$PICOM_PID"; wait "$PICOM_PID" 2>/dev/null || true
+end_game_and_picom
 
 # Without a window manager the window itself is the one picom shadows.
 stop_x
