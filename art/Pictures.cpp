@@ -66,7 +66,7 @@ QImage readyPicture(const QString& name) {
 }
 
 QImage readyHut() {
-    const QImage hut = readyPicture(QStringLiteral("IZBA"));
+    QImage hut = readyPicture(QStringLiteral("IZBA"));
     if (hut.isNull())
         throw ResourceError("IZBA");
     return hut;
@@ -94,7 +94,7 @@ QImage keyedFrameOf(Sheet sheet, int n, int scale) {
     if (scale != 1)
         return keyOut(decodeFrame(sheet, n, scale));
     const QString name = frameName(sheet, n);
-    const QImage frame = readyPicture(name);
+    QImage frame = readyPicture(name);
     if (frame.size() != info(sheet).size)
         throw ResourceError(name.toStdString());
     return frame;
