@@ -24,7 +24,15 @@ namespace {
 // short end as one). The game's own conversion must give the same, only faster. Each conversion
 // is opened once for the whole test program: opening one takes far longer than a short text.
 std::string iconvReference(const char* from, std::string_view input, std::size_t (*skip)(std::string_view)) {
-    static std::map<std::string, iconv_t> opened;
+    // Closed when the program ends, before the leak checker of a sanitized build looks.
+    static struct Conversions {
+        std::map<std::string, iconv_t> opened;
+        ~Conversions() {
+            for (const auto& [name, cd] : opened)
+                iconv_close(cd);
+        }
+    } conversions;
+    std::map<std::string, iconv_t>& opened = conversions.opened;
     auto it = opened.find(from);
     if (it == opened.end())
         it = opened.emplace(from, iconv_open("CP1251", from)).first;

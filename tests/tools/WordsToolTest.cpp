@@ -866,8 +866,10 @@ TEST(WordsToolCopy, RefusesWhatTheGameRefusesToRead) {
         // A hang ends at the alarm, a read of the whole device at the memory limit: either fails the
         // status below.
         const Result r = installed.copy({"XDG_DATA_HOME=" + data}, [] {
+#if !defined(__SANITIZE_ADDRESS__)  // AddressSanitizer maps far more than the limit for itself
             const rlimit memory{100 << 20, 100 << 20};
             setrlimit(RLIMIT_DATA, &memory);
+#endif
             alarm(60);
         });
         EXPECT_EQ(r.status, 2);
