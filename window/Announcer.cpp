@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include "window/Notification.h"
+#endif
 
 Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
