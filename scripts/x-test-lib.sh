@@ -13,10 +13,14 @@ export XDG_DATA_HOME="$E2E_TMP/data"
 E2E_SCREEN=(1280 1024)  # width and height of the private X server's screen
 E2E_ROOT=-br            # its root window: black (-br) or white (-wr)
 
+# Stops what the test started, the last first, each before the one it may hang on: a compositor or
+# a game that loses its X server before it has ended may spin for good instead of ending.
 e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
     if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi
 }
 trap e2e_cleanup EXIT
