@@ -13,15 +13,40 @@ export XDG_DATA_HOME="$E2E_TMP/data"
 E2E_SCREEN=(1280 1024)  # width and height of the private X server's screen
 E2E_ROOT=-br            # its root window: black (-br) or white (-wr)
 
+# Stops what the test started, the last first, each before the one it may hang on: a compositor or
+# a game that loses its X server before it has ended may spin for good instead of ending.
 e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
     if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi
 }
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Every wait here waits for its condition as long as a busy machine takes: none gives up after a
+# count of tries or seconds of its own, which a machine busy enough outlasts. What ends a wait on a
+# game that hangs is the test's deadline, stated once: ctest's TIMEOUT for the test, handed over
+# as SYROKOT_TEST_TIMEOUT (tests/e2e/CMakeLists.txt), less the time a test needs to say what it
+# waited for and to stop what it started. Run by hand, a test has five minutes. The tests' halves
+# in Python (tests/e2e/bus_client.py) keep the same deadline, E2E_DEADLINE in seconds since the
+# epoch.
+E2E_DEADLINE=$((EPOCHSECONDS + ${SYROKOT_TEST_TIMEOUT:-300} - 15))
+export E2E_DEADLINE
+
+# Waits until a command succeeds, however long a busy machine takes; at the test's deadline, fails
+# saying it waited for $1.
+await() {
+    local what=$1
+    shift
+    until "$@"; do
+        [ "$EPOCHSECONDS" -lt "$E2E_DEADLINE" ] || fail "still waiting for $what when the test's time ran out"
+        sleep 0.05
+    done
+}
 
 # Where everything stands in the game's window, from the game's own layout table: the program
 # named by SYROKOT_LAYOUT prints it as assignments (WINDOW_SIZE, WORD_LABEL, HELP_BUTTON, KEYBOARD,
@@ -40,7 +65,7 @@ start_x() {
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN[0]}x${E2E_SCREEN[1]}x24" -noreset -nolisten tcp "$E2E_ROOT" 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_X_PID=$!
     E2E_PIDS+=("$E2E_X_PID")
-    read -r -t 20 n <"$fifo" || fail "no X server could be started"
+    read -r -t $((E2E_DEADLINE - EPOCHSECONDS)) n <"$fifo" || fail "no X server could be started"
     export DISPLAY=":$n"
     xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
 }
@@ -53,14 +78,8 @@ stop_x() {
 }
 
 # Waits until a window manager ($1 names it) manages the screen.
-await_wm() {
-    local i
-    for i in $(seq 1 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    fail "$1 did not start"
-}
+await_wm() { await "$1 to manage the screen" wm_running; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Starts an accessibility bus of the test's own and waits until it is claimed. Its socket goes into a
 # runtime folder of the test's own: in the one folder of the user's that it takes otherwise, two
@@ -74,7 +93,7 @@ start_accessibility_bus() {
     dbus-update-activation-environment XDG_RUNTIME_DIR || fail "the session bus did not take the runtime folder"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
     E2E_PIDS+=("$!")
-    await "the accessibility bus" 30 accessibility_bus_claimed
+    await "the accessibility bus" accessibility_bus_claimed
 }
 accessibility_bus_claimed() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -115,14 +134,13 @@ prepare_wayland() {
 # Waits until the compositor started after prepare_wayland (process $1, named $2, logging to $3)
 # opens its socket, then points Qt at it.
 await_wayland() {
-    local pid=$1 name=$2 log=$3 i
-    for i in $(seq 1 200); do
-        [ -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND_SOCKET" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "$name ended at start: $(tail -n 5 "$log")"
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND_SOCKET" ] || fail "$name opened no Wayland socket within 10s"
+    await "$2 to open its Wayland socket" wayland_socket_open "$@"
     export WAYLAND_DISPLAY=$E2E_WAYLAND_SOCKET QT_QPA_PLATFORM=wayland
+}
+wayland_socket_open() {
+    [ -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND_SOCKET" ] && return 0
+    kill -0 "$1" 2>/dev/null || fail "$2 ended at start: $(tail -n 5 "$3")"
+    return 1
 }
 
 # Copies the game into a fresh folder; with a word list file as $1, puts it beside the game.
@@ -146,34 +164,28 @@ start_game() {
 # Waits for a visible window of the game with the given exact title, other than the main window
 # (whose title a box may share); prints its id.
 wait_window() {
-    local title=$1 timeout=${2:-10} i id
-    for i in $(seq 1 $((timeout * 20))); do
-        for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name "^${title}\$" 2>/dev/null || true); do
-            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
-            if [ "${WIDTH:-0}" != "${WINDOW_SIZE[0]}" ] || [ "${HEIGHT:-0}" != "${WINDOW_SIZE[1]}" ]; then
-                echo "$id"; return 0
-            fi
-        done
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for window '$title'"
-        sleep 0.05
-    done
-    fail "no window '$title' within ${timeout}s"
+    await "a window '$1'" game_window_found "^$1\$" other "window '$1'"
+    echo "$FOUND"
 }
 
 # Waits for the game's main window (the one of WINDOW_SIZE); prints its id.
 wait_main_window() {
-    local i id w h
-    for i in $(seq 1 200); do
-        for id in $(xdotool search --onlyvisible --pid "${GAME_PID}" --name . 2>/dev/null || true); do
-            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
-            if [ "${WIDTH:-0}" = "${WINDOW_SIZE[0]}" ] && [ "${HEIGHT:-0}" = "${WINDOW_SIZE[1]}" ]; then
-                echo "$id"; return 0
-            fi
-        done
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
-        sleep 0.05
+    await "the game's main window" game_window_found . main "its main window"
+    echo "$FOUND"
+}
+
+# Sets FOUND to a visible window of the game whose title matches $1 and that is its main window
+# ($2 = main, by its size) or another (other); fails, saying it waited for $3, once the game ends.
+game_window_found() {
+    local id kind WIDTH HEIGHT
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name "$1" 2>/dev/null || true); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
+        kind=other
+        [ "${WIDTH:-0}" = "${WINDOW_SIZE[0]}" ] && [ "${HEIGHT:-0}" = "${WINDOW_SIZE[1]}" ] && kind=main
+        [ "$kind" = "$2" ] && FOUND=$id && return 0
     done
-    fail "the game's main window did not show"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for $3"
+    return 1
 }
 
 # Sets X and Y to the screen position of a window's top-left corner.
@@ -181,36 +193,17 @@ window_origin() {
     eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
 }
 
-# Waits up to $1 seconds for the game to end and sets EXIT_STATUS to its exit status. Called
-# directly, never in $(...): only this shell can collect its child's status.
+# Waits for the game to end and sets EXIT_STATUS to its exit status. Called directly, never in
+# $(...): only this shell can collect its child's status.
 wait_exit() {
-    local timeout=$1 i
-    for i in $(seq 1 $((timeout * 20))); do
-        if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            EXIT_STATUS=0
-            wait "$GAME_PID" || EXIT_STATUS=$?
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "the game did not end within ${timeout}s"
-}
-
-# Waits until a command succeeds, however long a busy machine takes; fails after $2 seconds, a
-# bound only for a game that hangs, saying it waited for $1.
-await() {
-    local what=$1 seconds=$2 end
-    shift 2
-    end=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || fail "waited ${seconds}s for $what"
-        sleep 0.05
-    done
+    await "the game to end" eval '! kill -0 "$GAME_PID" 2>/dev/null'
+    EXIT_STATUS=0
+    wait "$GAME_PID" || EXIT_STATUS=$?
 }
 
 # Waits until the game's main window at X, Y shows its first frame: the brown wall of the hut.
 hut_drawn() { [ "$(pixel_at $((X + 222)) $((Y + 632)))" = "160,128,64" ]; }
-await_hut_drawn() { await "the hut to be drawn" 30 hut_drawn; }
+await_hut_drawn() { await "the hut to be drawn" hut_drawn; }
 
 # True while window $1 is on the screen.
 window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }

@@ -22,7 +22,7 @@ expect_window() {
     corner=$(pixel_at $((X + 3)) $((Y + 3)))
     [ "$corner" = "0,0,0" ] || fail "$what: the cut-away corner shows $corner, not the root"
     press_key "$WIN" Escape
-    wait_exit 30
+    wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "$what: exit status $EXIT_STATUS"
 }
 
@@ -32,10 +32,6 @@ expect_window "without a compositing manager" 24
 
 "$SYROKOT_CM_STAND_IN" >"$E2E_TMP/stand-in.out" 2>&1 &
 E2E_PIDS+=("$!")
-for i in $(seq 1 100); do
-    grep -q '^ready$' "$E2E_TMP/stand-in.out" && break
-    sleep 0.05
-done
-grep -q '^ready$' "$E2E_TMP/stand-in.out" || fail "the stand-in did not claim the selection: $(cat "$E2E_TMP/stand-in.out")"
+await "the stand-in to claim the selection" grep -q '^ready$' "$E2E_TMP/stand-in.out"
 expect_window "with a compositing manager" 32
 echo "compositing: passed"

@@ -30,7 +30,7 @@ black_pixels() {
 expect_shape() {
     local what=$1 id=$2 expected=$3
     shape_is() { shape_of "$id"; [ "$SHAPE" = "$expected" ]; }
-    ( await "$what" 30 shape_is ) 2>/dev/null || { shape_of "$id"; fail "$what the shape is $SHAPE, not $expected"; }
+    ( await "$what" shape_is ) 2>/dev/null || { shape_of "$id"; fail "$what the shape is $SHAPE, not $expected"; }
 }
 
 # True when window $1 stands where it stood a moment ago: it has taken in every move it was given.
@@ -43,7 +43,7 @@ window_still() {
 }
 
 drag_by() {  # $1: the window, $2: how far right
-    await "the window to stand still before a drag" 30 window_still "$1"
+    await "the window to stand still before a drag" window_still "$1"
     eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH)=')"
     # A point of the hut's wall, at the density the window has now.
     local scale=$((WIDTH / WINDOW_SIZE[0]))
@@ -59,7 +59,7 @@ drag_by() {  # $1: the window, $2: how far right
 start_x
 play_words 1=КОТ 2=ДОМ
 shaped() { shape_of "$WIN"; [ -n "$SHAPE" ] && [ "${SHAPE%x*}" -gt 700 ]; }
-( await "a shape" 30 shaped ) 2>/dev/null || { shape_of "$WIN"; fail "no shape at the game's own size ($SHAPE)"; }
+( await "a shape" shaped ) 2>/dev/null || { shape_of "$WIN"; fail "no shape at the game's own size ($SHAPE)"; }
 shape_of "$WIN"
 own=$SHAPE
 IFS=x read -r own_w own_h <<<"$own"
@@ -72,7 +72,7 @@ WIN=$(xdotool search --sync --onlyvisible --pid "$GAME_PID" --name . | head -n 1
 expect_shape "at twice the density" "$WIN" "$doubled"
 # A window still painting its first frame may show black for a moment.
 no_black() { [ "$(black_pixels "$WIN")" = 0 ]; }
-( await "no black" 30 no_black ) 2>/dev/null ||
+( await "no black" no_black ) 2>/dev/null ||
     fail "at twice the density $(black_pixels "$WIN") pixels of the cut-away ground show black inside the outline"
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 

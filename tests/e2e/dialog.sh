@@ -20,22 +20,27 @@ popup_open() {
 }
 centre_of "${HELP_BUTTON[@]}"
 click_at $((X + CX)) $((Y + CY))        # the "?" on the ridge
-dlg=$(wait_window 'Что это такое ?' 30)
+dlg=$(wait_window 'Что это такое ?')
 window_origin "$dlg"
 click_at $((X + 130)) $((Y + 22))       # the tab "Настройки игры"
 click_at $((X + 199)) $((Y + 136))      # the arrow of the exit-key list
-await "the exit-key list to open" 30 popup_open
+await "the exit-key list to open" popup_open
 xdotool key End Return                  # the last item, "Space"
-await "the exit-key list to close" 30 eval '! popup_open'
+await "the exit-key list to close" eval '! popup_open'
 click_at $((X + 287)) $((Y + 183))      # OK
-await "OK to close the dialog" 30 eval '! window_shown "$dlg"'
+await "OK to close the dialog" eval '! window_shown "$dlg"'
 
-# Escape is no exit key any more (a look after a while: a game that ends late on it is missed,
-# one that keeps running is never failed), Space is.
+# Escape is no exit key any more: a click on "?" made after it, which the game takes only once it
+# has handled Escape, still opens the dialog. Space is.
 press_key "$win" Escape
-sleep 0.5
-kill -0 "$GAME_PID" 2>/dev/null || fail "Escape still ended the game after Space was chosen"
+window_origin "$win"
+click_at $((X + CX)) $((Y + CY))
+dlg=$(wait_window 'Что это такое ?') || fail "Escape still ended the game after Space was chosen"
+window_origin "$dlg"
+click_at $((X + 130)) $((Y + 22))       # the tab "Настройки игры", which holds OK
+click_at $((X + 287)) $((Y + 183))      # OK
+await "OK to close the dialog again" eval '! window_shown "$dlg"'
 press_key "$win" space
-wait_exit 30
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "dialog: passed"

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 lose_display() {
     local what=$1
     stop_x
-    wait_exit 20
+    wait_exit
     [ "$EXIT_STATUS" = 1 ] || fail "exit status $EXIT_STATUS when the display went away $what (expected 1)"
     grep -q "The X11 connection broke" "$E2E_TMP/game.log" || fail "no word from Qt that the display went away $what"
     if grep -qE "AddressSanitizer|LeakSanitizer|runtime error|Segmentation" "$E2E_TMP/game.log"; then
@@ -28,7 +28,7 @@ start_x
 play_words 1=КОТ 2=ДОМ
 centre_of "${HELP_BUTTON[@]}"
 click_at $((X + CX)) $((Y + CY))
-wait_window 'Что это такое ?' 10 >/dev/null
+wait_window 'Что это такое ?' >/dev/null
 lose_display "with the dialog open"
 
 start_x
@@ -37,6 +37,6 @@ for letter in Б В Г Д Е Ж; do
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
 done
-wait_window 'Warning' 10 >/dev/null
+wait_window 'Warning' >/dev/null
 lose_display "during the loss box"
 echo "display_lost: passed"

@@ -18,20 +18,34 @@ x0=$X y0=$Y
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 3
 xdotool mousemove --sync $((x0 + 250)) $((y0 + 600)) mouseup 3
 
+window_origin "$win"
+x1=$X y1=$Y  # where the left drag starts from
 xdotool mousemove --sync $((x0 + 150)) $((y0 + 550)) mousedown 1
-sleep 0.2
 for step in 1 2 3 4 5; do
     xdotool mousemove --sync $((x0 + 150 - 20 * step)) $((y0 + 550 - 10 * step))
-    sleep 0.05
 done
+# The window manager takes the drag once it has read the game's request, which a busy machine may
+# hold up past the pointer's first steps, and a release before that would end no drag. Until the
+# window has followed the pointer the whole way, the pointer steps off its place and back, and the
+# button is let go only then.
+followed() {
+    window_origin "$win"
+    [ "$X" = $((x1 - 100)) ] && [ "$Y" = $((y1 - 50)) ] && return 0
+    xdotool mousemove --sync $((x0 + 50)) $((y0 + 501)) mousemove --sync $((x0 + 50)) $((y0 + 500))
+    return 1
+}
+( await "the window to follow the left drag" followed ) 2>/dev/null || {
+    window_origin "$win"
+    fail "dragged by (-100, -50) from $x1,$y1, the window stands at $X,$Y"
+}
 xdotool mouseup 1
 moved() { window_origin "$win" && [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ]; }
-( await "the drags" 30 moved ) 2>/dev/null || {
+( await "the drags" moved ) 2>/dev/null || {
     window_origin "$win"
     fail "after a right drag and a left drag back, the window went from $x0,$y0 to $X,$Y, not up and left"
 }
 echo "moved from $x0,$y0 to $X,$Y"
 press_key "$win" Escape
-wait_exit 30
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "drag: passed"

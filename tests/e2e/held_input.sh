@@ -35,13 +35,13 @@ label_shot "$E2E_TMP/start.png"
 # The slowest mouse, typed into the settings dialog.
 centre_of "${HELP_BUTTON[@]}"
 click_at $((X + CX)) $((Y + CY))
-dialog=$(wait_window 'Что это такое ?' 30)
+dialog=$(wait_window 'Что это такое ?')
 window_origin "$dialog"
 click_at $((X + 130)) $((Y + 22)) # the tab "Настройки игры"
 click_at $((X + 174)) $((Y + 75)) # the speed field
 xdotool key ctrl+a type 200
 click_at $((X + 287)) $((Y + 183)) # OK
-await "OK to close the dialog" 30 eval '! window_shown "$dialog"'
+await "OK to close the dialog" eval '! window_shown "$dialog"'
 window_origin "$WIN"
 centre_of "${NEW_WORD_BUTTON[@]}"
 new_word_x=$((X + CX)) new_word_y=$((Y + CY))
@@ -50,7 +50,7 @@ new_word_x=$((X + CX)) new_word_y=$((Y + CY))
 letter_position Л
 started=$(date +%s%N)
 click_at $((X + LX)) $((Y + LY))
-await "Л to show in the word" 30 label_changed_from "$E2E_TMP/start.png"
+await "Л to show in the word" label_changed_from "$E2E_TMP/start.png"
 cp "$E2E_TMP/now.png" "$E2E_TMP/after-l.png"
 letter_position К
 click_at $((X + LX)) $((Y + LY))
@@ -64,7 +64,7 @@ if [ "$elapsed_ms" -ge "$RUN_MS" ]; then
 fi
 same "$E2E_TMP/after-l.png" "$E2E_TMP/during.png" || fail "a click made during the run was handled before its end"
 
-await "the held clicks to be handled after the run" 60 label_changed_from "$E2E_TMP/after-l.png"
-await "the key К to be free in the new round (the held clicks handled in order)" 10 key_free
+await "the held clicks to be handled after the run" label_changed_from "$E2E_TMP/after-l.png"
+await "the key К to be free in the new round (the held clicks handled in order)" key_free
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "held_input: passed"

@@ -16,13 +16,11 @@ mkdir -p "$E2E_TMP/elsewhere"
 (cd "$E2E_TMP/elsewhere" && QT_SCALE_FACTOR=2 exec "$GAME_DIR/syrokot") >"$E2E_TMP/game.log" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
-win=""
-for i in $(seq 1 200); do
+window_shows() {
     win=$(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.05
-done
-[ -n "$win" ] || fail "the game's window did not show at twice the density"
+    [ -n "$win" ]
+}
+await "the game's window to show at twice the density" window_shows
 eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=')"
 [ "$WIDTH" = $((2 * WINDOW_SIZE[0])) ] && [ "$HEIGHT" = $((2 * WINDOW_SIZE[1])) ] ||
     fail "the window is ${WIDTH}x${HEIGHT} at twice the density"

@@ -87,7 +87,7 @@ win=$(wait_main_window)
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
 xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"\$" || fail "the window's class is not $wm_class: $(xprop -id "$win" WM_CLASS)"
 press_key "$win" Escape
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS with the shipped list"
 
 # Which list it reads: each place gets a list of one word with a different hidden letter, and
@@ -99,10 +99,10 @@ read_list_with() {
     window_origin "$WIN"
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
-    box=$(wait_window 'Игра=Сырокот=' 10) || fail "the game did not read $what"
+    box=$(wait_window 'Игра=Сырокот=') || fail "the game did not read $what"
     press_key "$box" Return
     press_key "$WIN" Escape
-    wait_exit 5
+    wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS with $what"
 }
 all_sections() { local s; for s in $(seq 1 30); do printf '%s=%s ' "$s" "$1"; done; }
@@ -121,17 +121,17 @@ read_list_with Е "the list beside the program over the player's and the shipped
 # No list anywhere: only the missing-list box, and a line naming every place looked at.
 rm "$beside" "$own" "$shipped"
 start_game
-box=$(wait_window 'Игра=Сырокот=' 10)
+box=$(wait_window 'Игра=Сырокот=')
 press_key "$box" Return
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS without a word list"
 grep -qxF "syrokot: no word list in $beside, $own, $shipped" "$E2E_TMP/game.log" ||
     fail "the game did not name the places it looked at: $(cat "$E2E_TMP/game.log")"
 # A folder's name that holds controls shows them as pictures there; they never reach the terminal.
 XDG_DATA_HOME=$E2E_TMP/$'data\e]2;x\a' start_game
-box=$(wait_window 'Игра=Сырокот=' 10)
+box=$(wait_window 'Игра=Сырокот=')
 press_key "$box" Return
-wait_exit 5
+wait_exit
 grep -qxF "syrokot: no word list in $beside, $E2E_TMP/data␛]2;x␇/syrokot/vocabulary.ini, $shipped" \
     "$E2E_TMP/game.log" || fail "the game did not show the controls of a folder's name: $(cat -v "$E2E_TMP/game.log")"
 ! grep -q $'[\e\a]' "$E2E_TMP/game.log" || fail "the game wrote control bytes: $(cat -v "$E2E_TMP/game.log")"
@@ -142,9 +142,9 @@ cp "$E2E_TMP/shipped.ini" "$shipped"
 refused_with() {
     local why=$1 box
     start_game
-    box=$(wait_window 'WARNING!' 10) || fail "no damaged-list box when the list beside the game $why"
+    box=$(wait_window 'WARNING!') || fail "no damaged-list box when the list beside the game $why"
     press_key "$box" Return
-    wait_exit 5
+    wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS when the list beside the game $why"
     grep -qxF "syrokot: refused the word list $beside: $why" "$E2E_TMP/game.log" ||
         fail "the game did not say that the list $why: $(cat "$E2E_TMP/game.log")"
@@ -162,7 +162,7 @@ mkdir "$beside"
 start_game
 WIN=$(wait_main_window)
 press_key "$WIN" Escape
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS with a folder beside the game"
 ! grep -q '^syrokot:' "$E2E_TMP/game.log" || fail "a folder beside the game was reported: $(cat "$E2E_TMP/game.log")"
 rmdir "$beside"

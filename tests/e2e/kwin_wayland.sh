@@ -51,16 +51,17 @@ olive_pixels() {
     pixels_of "$OLIVE" "$E2E_TMP/olive.png"
 }
 
-# Waits up to $2 s until the dialog shows ($1 = shown) or shows nowhere ($1 = gone).
+# Waits until the dialog shows ($1 = shown) or shows nowhere ($1 = gone); fails as $2 says when it
+# has not by the test's deadline.
 await_dialog() {
-    local want=$1 timeout=$2 start=$SECONDS n
-    while [ $((SECONDS - start)) -lt "$timeout" ]; do
-        n=$(olive_pixels)
-        if [ "$want" = shown ] && [ "$n" -ge "$DIALOG_OLIVE_PIXELS" ]; then return 0; fi
-        if [ "$want" = gone ] && [ "$n" -lt "$DIALOG_OLIVE_PIXELS" ]; then return 0; fi
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 5 "$E2E_TMP/game.log")"
-        sleep 0.2
-    done
+    ( await "the dialog to be $1" dialog_is "$1" ) 2>/dev/null || fail "$2"
+}
+dialog_is() {
+    local n
+    n=$(olive_pixels)
+    if [ "$1" = shown ] && [ "$n" -ge "$DIALOG_OLIVE_PIXELS" ]; then return 0; fi
+    if [ "$1" = gone ] && [ "$n" -lt "$DIALOG_OLIVE_PIXELS" ]; then return 0; fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 5 "$E2E_TMP/game.log")"
     return 1
 }
 
@@ -87,14 +88,13 @@ kwin=$!
 E2E_PIDS+=("$kwin")
 await_wayland "$kwin" KWin "$E2E_TMP/kwin.log"
 # KWin opens its socket before it shows its output on the X screen and offers its scripting interface.
-for i in $(seq 1 100); do
+kwin_ready() {
     output=$(xdotool search --pid "$kwin" --onlyvisible --name . 2>/dev/null | head -n 1) || true
-    [ -n "$output" ] && kwin_scripting_ready && break
+    [ -n "$output" ] && kwin_scripting_ready && return 0
     kill -0 "$kwin" 2>/dev/null || fail "KWin ended at start: $(tail -n 5 "$E2E_TMP/kwin.log")"
-    sleep 0.1
-done
-[ -n "$output" ] || fail "KWin showed no output on the X screen within 10 s"
-kwin_scripting_ready || fail "KWin offered no scripting interface on the session bus within 10 s"
+    return 1
+}
+await "KWin to show its output on the X screen and offer its scripting interface" kwin_ready
 # Where KWin's output lies on the X screen.
 eval "$(xdotool getwindowgeometry --shell "$output" | grep -E '^(X|Y)=')"
 OUTPUT_X=$X OUTPUT_Y=$Y
@@ -109,16 +109,20 @@ kwin_script hut "workspace.clientList().forEach(function (c) {
     var g = c.frameGeometry;
     if (g.width == ${WINDOW_SIZE[0]} && g.height == ${WINDOW_SIZE[1]}) print('hut at ' + g.x + ' ' + g.y);
 });"
-for i in $(seq 1 100); do
-    grep -q '^js: hut at' "$E2E_TMP/kwin.log" && break
-    sleep 0.1
-    [ $((i % 10)) = 0 ] && kwin_script "hut$i" "$(cat "$E2E_TMP/hut.js")"
-done
+# Asked again now and then: the hut may not be there yet when the script runs.
+asks=0
+hut_placed() {
+    grep -q '^js: hut at' "$E2E_TMP/kwin.log" && return 0
+    asks=$((asks + 1))
+    [ $((asks % 20)) = 0 ] && kwin_script "hut$asks" "$(cat "$E2E_TMP/hut.js")"
+    return 1
+}
+( await "KWin to show a window of the hut's size" hut_placed ) || true
 read -r HUT_X HUT_Y < <(sed -n 's/^js: hut at //p' "$E2E_TMP/kwin.log" | tail -n 1)
 [ -n "${HUT_Y:-}" ] || fail "KWin shows no window of the hut's size: $(tail -n 5 "$E2E_TMP/game.log")"
 HUT_X=$((OUTPUT_X + HUT_X)) HUT_Y=$((OUTPUT_Y + HUT_Y))
 echo "the hut stands at $HUT_X,$HUT_Y"
-sleep 0.5
+X=$HUT_X Y=$HUT_Y await_hut_drawn
 shoot_help_button "$E2E_TMP/help-idle.png"
 
 centre_of "${HELP_BUTTON[@]}"
@@ -126,26 +130,25 @@ xdotool mousemove --sync $((HUT_X + CX)) $((HUT_Y + CY))
 hover_shown() {
     shoot_help_button "$E2E_TMP/help-hovered.png" && ! alike "$E2E_TMP/help-idle.png" "$E2E_TMP/help-hovered.png"
 }
-await "\"?\" to show its hover panel under the pointer, without which this test could not see one that stays" 30 \
+await "\"?\" to show its hover panel under the pointer, without which this test could not see one that stays" \
     hover_shown
 xdotool click 1
-await_dialog shown 30 || fail "a click on \"?\" opened no dialog"
+await_dialog shown "a click on \"?\" opened no dialog"
 
 kwin_script minimise "$(on_dialog 'c.minimized = true; print("minimised: " + c.minimized)')"
-await "KWin to minimise the dialog" 30 grep -q '^js: minimised: true' "$E2E_TMP/kwin.log"
-await_dialog shown 30 || fail "the dialog KWin minimised stayed hidden: the hut would wait on it"
+await "KWin to minimise the dialog" grep -q '^js: minimised: true' "$E2E_TMP/kwin.log"
+await_dialog shown "the dialog KWin minimised stayed hidden: the hut would wait on it"
 echo "the dialog KWin minimised came back"
 
 kwin_script close "$(on_dialog 'c.closeWindow()')"
-await_dialog gone 30 || fail "the dialog did not close when KWin closed it"
+await_dialog gone "the dialog did not close when KWin closed it"
 centre_of "${WORD_LABEL[@]}"
 xdotool mousemove --sync $((HUT_X + CX)) $((HUT_Y + CY))
-sleep 0.5
-shoot_help_button "$E2E_TMP/help-after.png"
-alike "$E2E_TMP/help-idle.png" "$E2E_TMP/help-after.png" ||
+idle_again() { shoot_help_button "$E2E_TMP/help-after.png" && alike "$E2E_TMP/help-idle.png" "$E2E_TMP/help-after.png"; }
+( await "\"?\" to look idle again" idle_again ) 2>/dev/null ||
     fail "after the dialog closed, \"?\" does not look as it did before the pointer came to it"
 
 centre_of "${HELP_BUTTON[@]}"
 xdotool mousemove --sync $((HUT_X + CX)) $((HUT_Y + CY)) click 1
-await_dialog shown 30 || fail "after the dialog closed, a click on \"?\" opened it no more"
+await_dialog shown "after the dialog closed, a click on \"?\" opened it no more"
 echo "kwin_wayland: passed"

@@ -31,32 +31,31 @@ grab_x=$((X + 150)) grab_y=$((Y + 550))
 xdotool mousemove --sync "$grab_x" "$grab_y" mousedown 1
 for step in 1 2 3 4 5; do
     xdotool mousemove --sync $((grab_x + (800 - X) * step / 5)) "$grab_y"
-    sleep 0.05
 done
 xdotool mouseup 1
 hut_dragged() { window_origin "$WIN" && [ "$X" -ge 790 ]; }
-await "the hut to be dragged to the right (it stands at $X,$Y)" 30 hut_dragged
+await "the hut to be dragged to the right (it stands at $X,$Y)" hut_dragged
 
 for letter in Б Г М Х Ц Ч; do  # keys of the part of the hut still on the screen
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
 done
-box=$(wait_window Warning 30)
+box=$(wait_window Warning)
 box_on_screen() {
     eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${E2E_SCREEN[0]}" ] && [ $((Y + HEIGHT)) -le "${E2E_SCREEN[1]}" ]
 }
-await "the loss box to stand wholly on the ${E2E_SCREEN[0]}x${E2E_SCREEN[1]} screen" 10 box_on_screen
+await "the loss box to stand wholly on the ${E2E_SCREEN[0]}x${E2E_SCREEN[1]} screen" box_on_screen
 
 # The keys go to the box, then back to the hut, with the pointer over neither.
 xdotool mousemove --sync 5 5
 focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-await "the loss box to take the keyboard" 10 focus_on "$box"
+await "the loss box to take the keyboard" focus_on "$box"
 xdotool key Return
-await "Return to reach the loss box" 30 eval '! window_shown "$box"'
-await "the hut to take the keyboard back" 10 focus_on "$WIN"
+await "Return to reach the loss box" eval '! window_shown "$box"'
+await "the hut to take the keyboard back" focus_on "$WIN"
 xdotool key Escape
-wait_exit 30
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-await "the session bus the game started to end" 10 no_own_bus_helpers
+await "the session bus the game started to end" no_own_bus_helpers
 echo "no_window_manager: passed"

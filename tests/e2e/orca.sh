@@ -71,12 +71,12 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$ORCA_LOG" >"$E2E_TMP/orca.out" 2>&1 &
 ORCA_PID=$!
 E2E_PIDS+=("$ORCA_PID")
-for i in $(seq 1 1200); do
-    grep -qa "Starting ATSPI registry" "$ORCA_LOG" 2>/dev/null && break
+orca_started() {
+    grep -qa "Starting ATSPI registry" "$ORCA_LOG" 2>/dev/null && return 0
     kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at start: $(tail -n 5 "$E2E_TMP/orca.out")"
-    sleep 0.05
-done
-grep -qa "Starting ATSPI registry" "$ORCA_LOG" || fail "Orca did not start within a minute"
+    return 1
+}
+await "Orca to start" orca_started
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 sections=(1=МОЛОКО)

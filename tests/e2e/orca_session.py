@@ -12,28 +12,21 @@ it must, however far behind it runs.
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import bus_client
+from bus_client import await_true, fail
 
 GAME_PID, WINDOW, LOG = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-SPEAKS_WITHIN_S = 90  # Orca runs far behind on a busy machine, but it gets there
 
 
-def fail(why):
+def active_window():
     active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
-    print(f"FAIL: {why} (the active window: {active or 'none'}; the game's: {int(WINDOW, 0)})", file=sys.stderr)
-    sys.exit(1)
+    return f"the active window: {active or 'none'}; the game's: {int(WINDOW, 0)}"
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+bus_client.failure_context = active_window
 
 
 class Speech:
@@ -85,33 +78,24 @@ class Speech:
         return " ".join(self.spoken[mark:])
 
     def await_text(self, what, text, mark):
-        end = time.monotonic() + SPEAKS_WITHIN_S
-        while time.monotonic() < end:
+        """Waits until Orca has said text since mark, however far behind it runs on a busy machine."""
+
+        def said():
             self.read()
-            if text in self.since(mark):
-                print(f"orca: {what}: spoken")
-                return
-            pump(0.1)
-        fail(f"{what}: Orca never said '{text}'; it said {self.spoken[mark:]}")
+            return text in self.since(mark)
+        await_true(lambda: f"{what}: Orca to say '{text}'; it said {self.spoken[mark:]}", said)
+        print(f"orca: {what}: spoken")
 
 
 def game():
-    for _ in range(300):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == GAME_PID:
-                return app
-        time.sleep(0.1)
-    fail("the game is not on the accessibility bus")
+    return await_true("the game on the accessibility bus",
+                      lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                                    if app is not None and app.get_process_id() == GAME_PID), None))
 
 
-def find(root, role, name, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
-        if found is not None:
-            return found
-        pump(0.1)
-    fail(f"no {role} '{name}'")
+def find(root, role, name):
+    return await_true(f"a {role} '{name}'",
+                      lambda: pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name))
 
 
 def click(control):
@@ -122,15 +106,6 @@ def click(control):
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
-
-
-def await_state(what, condition, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return
-        pump(0.05)
-    fail(what)
 
 
 def on_server(window):
@@ -159,11 +134,9 @@ speech.await_text("the first word", "Новое слово: М, пропуск, 
 
 # The reader is told where the window is, as the X server has it, wherever the window manager
 # put it: the reader's clicks and flat review count from there.
-end = time.monotonic() + 30
-while told_place() != on_server(WINDOW):
-    if time.monotonic() > end:
-        fail(f"the reader is told the window is at {told_place()}; the X server has it at {on_server(WINDOW)}")
-    pump(0.1)
+await_true(lambda: f"the reader to be told the window is at {on_server(WINDOW)}, as the X server has it, "
+                    f"not at {told_place()}",
+            lambda: told_place() == on_server(WINDOW))
 print("orca: the window is where the reader is told it is")
 
 # The dialog opened by a click, read with its title; its link a link with Press at once.
@@ -183,9 +156,9 @@ print("orca: the link is a link with Press")
 # The rules, line by line: to their page, into the text, one line down.
 rules = find(dialog, pyatspi.ROLE_TEXT, "Правила игры")
 keys("Left", "Left")
-await_state("the rules' page did not come up", lambda: rules.getState().contains(pyatspi.STATE_SHOWING))
+await_true("the rules' page to come up", lambda: rules.getState().contains(pyatspi.STATE_SHOWING))
 keys("Tab")
-await_state("Tab did not reach the rules", lambda: rules.getState().contains(pyatspi.STATE_FOCUSED))
+await_true("Tab to reach the rules", lambda: rules.getState().contains(pyatspi.STATE_FOCUSED))
 speech.await_text("the rules' first line", "Данная игра написана", mark)
 mark = speech.mark()
 keys("Down")
@@ -195,7 +168,7 @@ speech.await_text("the rules' second line after Down", "и является ан
 speed = find(dialog, pyatspi.ROLE_SPIN_BUTTON, "Скорость мышки")
 speed.queryValue().currentValue = 200
 find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
-await_state("OK did not close the dialog",
+await_true("OK to close the dialog",
             lambda: pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG) is None)
 
 # A hit, then two misses held during its run: each result is spoken, and how the round stands.
@@ -204,7 +177,7 @@ click(letter(frame, "Л"))
 speech.await_text("the hit", "Буква Л есть. М, пропуск, Л, пропуск, пропуск, О", mark)
 mouse = pyatspi.findDescendant(frame, lambda a: a.name == "Мышка")
 home = mouse.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-await_state("the mouse did not run", lambda: mouse.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x != home.x)
+await_true("the mouse to run", lambda: mouse.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x != home.x)
 mark = speech.mark()
 click(letter(frame, "Я"))
 click(letter(frame, "Б"))
@@ -220,11 +193,14 @@ mark = speech.mark()
 click(letter(frame, "Л"))
 speech.await_text("a used letter", "Букву Л уже называли", mark)
 
-# Four misses more, paced as a player makes them: the loss box is read with its word.
-mark = speech.mark()
-for name in "АВГД":
+# Four misses more, each once the one before is spoken, as a player makes them: the loss box is
+# read with its word.
+for misses, name in enumerate("АВГ", start=3):
+    mark = speech.mark()
     click(letter(frame, name))
-    pump(1.3)
+    speech.await_text(f"miss {misses}", f"Буквы {name} нет. Ошибок: {misses} из 6", mark)
+mark = speech.mark()
+click(letter(frame, "Д"))
 speech.await_text("the loss box", "ЗАГАДАННОЕ СЛОВО: МОЛОКО", mark)
 box = find(app, pyatspi.ROLE_PUSH_BUTTON, "OK")
 mark = speech.mark()

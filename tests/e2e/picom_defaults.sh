@@ -29,16 +29,17 @@ measure_hut() {
     CORNERS="$(pixel_at $((X + 3)) $((Y + 3))) $(pixel_at $((X + WINDOW_SIZE[0] - 4)) $((Y + 3)))"
 }
 
-# Waits up to 30 s until picom shows the hut as it should: a compositor draws a new window a
-# little after it maps, and one started late takes over the screen a little after it starts.
+# Waits until picom shows the hut as it should: a compositor draws a new window a little after it
+# maps, and one started late takes over the screen a little after it starts.
 expect_no_shadow() {
-    local what=$1 deadline=$((SECONDS + 30))
-    while [ "$SECONDS" -lt "$deadline" ]; do
+    local what=$1
+    shown_right() {
         kill -0 "$PICOM_PID" 2>/dev/null || fail "$what: picom ended: $(tail -n 3 "$E2E_TMP/picom.log")"
         measure_hut
-        [ "$CORNERS" = "48,112,192 48,112,192" ] && [ "$SHOWN" -ge "$least_desktop_pixels" ] && break
-        sleep 0.1
-    done
+        [ "$CORNERS" = "48,112,192 48,112,192" ] && [ "$SHOWN" -ge "$least_desktop_pixels" ]
+    }
+    ( await "$what: picom to show the hut without a shadow" shown_right ) || true
+    measure_hut
     echo "$what: $SHOWN desktop pixels in the hut's rectangle, corners $CORNERS"
     [ "$CORNERS" = "48,112,192 48,112,192" ] || fail "$what: the cut-away corners show $CORNERS, not the desktop's 48,112,192"
     [ "$SHOWN" -ge "$least_desktop_pixels" ] ||
@@ -47,20 +48,17 @@ expect_no_shadow() {
 
 # Waits until picom has made itself known as the screen's compositing manager, by the window it
 # names itself with when it claims the screen.
-await_picom() {
-    local i
-    for i in $(seq 1 200); do
-        xdotool search --class '^picom$' >/dev/null 2>&1 && return 0
-        kill -0 "$PICOM_PID" 2>/dev/null || fail "picom ended at start: $(tail -n 3 "$E2E_TMP/picom.log")"
-        sleep 0.05
-    done
-    fail "picom did not claim the screen"
+await_picom() { await "picom to claim the screen" picom_claims; }
+picom_claims() {
+    xdotool search --class '^picom$' >/dev/null 2>&1 && return 0
+    kill -0 "$PICOM_PID" 2>/dev/null || fail "picom ended at start: $(tail -n 3 "$E2E_TMP/picom.log")"
+    return 1
 }
 
 # Ends the game by its exit key, then picom.
 end_game_and_picom() {
     press_key "$WIN" Escape
-    wait_exit 5
+    wait_exit
     kill "$PICOM_PID"
     wait "$PICOM_PID" 2>/dev/null || true
 }
@@ -73,10 +71,8 @@ await_picom
 play_words 1=КОТ 2=ДОМ
 expect_no_shadow "picom started before the game"
 end_game_and_picom
-for i in $(seq 1 200); do  # the server lets go of picom's claim once it sees picom gone
-    xdotool search --class '^picom$' >/dev/null 2>&1 || break
-    sleep 0.05
-done
+# The server lets go of picom's claim once it sees picom gone.
+await "the server to let go of picom's claim" eval '! xdotool search --class "^picom\$" >/dev/null 2>&1'
 
 play_words 1=КОТ 2=ДОМ
 start_picom

@@ -40,7 +40,7 @@ centred_on_screen() {
 # and the dialog then moves once more); fails, saying how far off it stayed, when it never is.
 expect_centred_on() {
     local what=$1 inner=$2 outer=$3
-    ( await "$what" 20 centred_on "$inner" "$outer" ) 2>/dev/null ||
+    ( await "$what" centred_on "$inner" "$outer" ) 2>/dev/null ||
         { centred_on "$inner" "$outer" || fail "$what: the dialog's centre is off the main window's by $OFF"; }
 }
 
@@ -48,7 +48,7 @@ open_dialog() {
     window_origin "$WIN"
     centre_of "${HELP_BUTTON[@]}"
     click_at $((X + CX)) $((Y + CY))
-    DLG=$(wait_window 'Что это такое ?' 10)
+    DLG=$(wait_window 'Что это такое ?')
 }
 
 close_dialog() {
@@ -56,7 +56,7 @@ close_dialog() {
     xdotool windowactivate --sync "$DLG" 2>/dev/null || true
     xdotool key alt+F4
     dialog_gone() { ! xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1; }
-    ( await "the dialog to close" 30 dialog_gone ) 2>/dev/null || fail "the dialog did not close"
+    ( await "the dialog to close" dialog_gone ) 2>/dev/null || fail "the dialog did not close"
 }
 
 # The dialog's hints: a close button, nothing to iconify or maximize it with.
@@ -83,7 +83,7 @@ xdotool mousemove --sync $((X + 150)) $((Y + 550)) mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove --sync $((X + 150 + 30 * step)) $((Y + 550 - 20 * step)); done
 xdotool mouseup 1
 moved() { window_origin "$WIN"; [ "$X,$Y" != "$before_drag" ]; }
-await "the window to follow the drag" 20 moved
+await "the window to follow the drag" moved
 open_dialog
 expect_centred_on "after a drag" "$DLG" "$WIN"
 close_dialog
@@ -94,32 +94,32 @@ for letter in Б В Г Д Е Ж; do
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
 done
-box=$(wait_window 'Warning' 10)
+box=$(wait_window 'Warning')
 expect_close_only "the loss box" "$box"
 # The window manager's word on the box, change by change: iconified, then normal again.
 xprop -spy -id "$box" WM_STATE >"$E2E_TMP/box-state" 2>&1 &
 E2E_PIDS+=("$!")
-await "xprop to watch the box" 20 grep -qs 'window state' "$E2E_TMP/box-state"
+await "xprop to watch the box" grep -qs 'window state' "$E2E_TMP/box-state"
 xdotool windowminimize "$box"
 came_back() { awk '/window state: Iconic/ { iconic = 1 } iconic && /window state: Normal/ { back = 1 } END { exit !back }' "$E2E_TMP/box-state"; }
-( await "the box to be iconified and back" 20 came_back ) 2>/dev/null || fail "the iconified loss box stayed away"
-( await "the box to show again" 20 window_shown "$box" ) 2>/dev/null || fail "the iconified loss box stayed away"
-( await "the main window to show" 20 window_shown "$WIN" ) 2>/dev/null || fail "the main window stayed away with the box"
+( await "the box to be iconified and back" came_back ) 2>/dev/null || fail "the iconified loss box stayed away"
+( await "the box to show again" window_shown "$box" ) 2>/dev/null || fail "the iconified loss box stayed away"
+( await "the main window to show" window_shown "$WIN" ) 2>/dev/null || fail "the main window stayed away with the box"
 press_key "$box" Return
 box_closed() { ! window_shown "$box"; }
-( await "the loss box to close" 20 box_closed ) 2>/dev/null || fail "Return did not close the loss box"
+( await "the loss box to close" box_closed ) 2>/dev/null || fail "Return did not close the loss box"
 press_key "$WIN" Escape
-wait_exit 30
+wait_exit
 
 # The missing word list: its box centred on the screen, frame and all.
 install_game ""
 rm -f "$GAME_DIR/vocabulary.ini"
 start_game
-box=$(wait_window 'Игра=Сырокот=' 10)
-( await "the missing-list box to be centred" 20 centred_on_screen "$box" ) 2>/dev/null ||
+box=$(wait_window 'Игра=Сырокот=')
+( await "the missing-list box to be centred" centred_on_screen "$box" ) 2>/dev/null ||
     { centred_on_screen "$box" || fail "the missing-list box's centre is off the screen's by $OFF"; }
 press_key "$box" Return
-wait_exit 30
+wait_exit
 
 # Without a window manager: a server of its own, openbox's gone with the first.
 stop_x
@@ -137,7 +137,7 @@ start_kwin
 play_words 1=КОТ 2=ДОМ
 await_hut_drawn
 managed() { xprop -id "$WIN" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
-await "KWin to manage the window" 30 managed
+await "KWin to manage the window" managed
 open_dialog
 expect_centred_on "first opening under KWin" "$DLG" "$WIN"
 echo "placement: passed"

@@ -30,23 +30,23 @@ label_shot "$E2E_TMP/start.png"
 # О completes КОТ: the label changes at once, the win box follows the mouse's run.
 letter_position О
 click_at $((X + LX)) $((Y + LY))
-await "the word label to change after a right letter" 30 label_changed_from "$E2E_TMP/start.png"
+await "the word label to change after a right letter" label_changed_from "$E2E_TMP/start.png"
 cp "$E2E_TMP/now.png" "$E2E_TMP/won.png"
-box=$(wait_window 'Игра=Сырокот=' 30)
+box=$(wait_window 'Игра=Сырокот=')
 press_key "$box" Return
-await "a new word after the win box" 30 label_changed_from "$E2E_TMP/won.png"
+await "a new word after the win box" label_changed_from "$E2E_TMP/won.png"
 
 # Six wrong letters bring the loss box; closing it starts the next round.
 for letter in Б В Г Д Е Ж; do
     letter_position "$letter"
     click_at $((X + LX)) $((Y + LY))
 done
-box=$(wait_window Warning 30)
+box=$(wait_window Warning)
 press_key "$box" Return
-await "Return to close the loss box" 30 eval '! window_shown "$box"'
+await "Return to close the loss box" eval '! window_shown "$box"'
 
 xdotool mousemove --sync $((X + 150)) $((Y + 550))
 press_key "$win" Escape
-wait_exit 30
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "play: passed"

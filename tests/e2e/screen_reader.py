@@ -15,25 +15,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from bus_client import await_true, fail, pump
 
 GAME_PID, WINDOW, PING_PROBE = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 BARE_PID, BARE_WINDOW = int(sys.argv[4]), sys.argv[5]
-
-
-def fail(why):
-    print("FAIL: " + why, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump(seconds):
-    """Lets the bus deliver its events for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
 
 
 def took_ms(call):
@@ -66,23 +52,19 @@ def judge(what, game, bare):
 
 
 def application(pid, what):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    fail(f"{what} is not on the accessibility bus")
+    return await_true(f"{what} on the accessibility bus",
+                      lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                                    if app is not None and app.get_process_id() == pid), None))
 
 
-def find(root, role, name=None, seconds=20):
+def find(root, role, name=None):
     """The first control of the role, and of the name where one is given."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = pyatspi.findDescendant(root, lambda a: a.getRole() == role and name in (None, a.name))
-        if found is not None:
-            return found
-        pump(0.1)
-    fail(f"no {role} '{name}'")
+    return await_true(f"a {role} '{name}'", lambda: pyatspi.findDescendant(
+        root, lambda a: a.getRole() == role and name in (None, a.name)))
+
+
+def x_in_window(control):
+    return control.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x
 
 
 def press(control):
@@ -97,25 +79,17 @@ def heard(event):
         told.append(event.source.name)
 
 
-def await_told(text, seconds=20):
+def await_told(text):
     """Waits until the game shows a notification named text, as a screen reader hears it."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if text in told:
-            return
-        pump(0.05)
-    fail(f"no notification told '{text}'; they told {told}")
+    await_true(lambda: f"a notification telling '{text}'; they told {told}", lambda: text in told)
 
 
 bare_frame = find(application(BARE_PID, "the bare window"), pyatspi.ROLE_FILLER)  # a plain QWidget
 app = application(GAME_PID, "the game")
 frame = find(app, pyatspi.ROLE_FRAME, "Игра=Сырокот=")
-for _ in range(200):
-    if frame.getState().contains(pyatspi.STATE_FOCUSED):
-        break
-    pump(0.1)
-else:
-    fail("the game's window does not hold the focus")
+await_true("the game's window to hold the focus", lambda: frame.getState().contains(pyatspi.STATE_FOCUSED))
+# Qt sends only the events someone listens for, and learns of a new listener by a signal of the
+# registry's, which nothing here can see arrive: the pause gives it the time.
 pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
 pump(0.3)
 
@@ -127,9 +101,9 @@ press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква Я"))
 await_told("Буквы Я нет. Ошибок: 1 из 6")
 if not frame.getState().contains(pyatspi.STATE_FOCUSED):
     fail("a guess took the focus from the game's window")
-pump(1.6)  # the run for Л and the cat's waking
 
-# "?" by its action returns at once and the dialog is there; the slowest speed, set as a value.
+# "?" by its action returns at once, and the dialog comes after the run for Л and the cat's
+# waking, as all input during them; the slowest speed, set as a value.
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Справка"))
 dialog = find(app, pyatspi.ROLE_DIALOG, "Что это такое ?")
 speed = find(dialog, pyatspi.ROLE_SPIN_BUTTON, "Скорость мышки")
@@ -138,16 +112,14 @@ if (value.minimumValue, value.maximumValue, value.currentValue) != (1, 200, 30):
     fail(f"the speed field offers {value.minimumValue}..{value.maximumValue} at {value.currentValue}")
 value.currentValue = 200
 press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-for _ in range(50):
-    if pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG) is None:
-        break
-    pump(0.1)
-else:
-    fail("OK by its action did not close the dialog")
+await_true("OK by its action to close the dialog",
+           lambda: pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG) is None)
 
 # A run at speed 200 lasts over nine seconds: the game answers throughout.
+mouse = await_true("the mouse", lambda: pyatspi.findDescendant(frame, lambda a: a.name == "Мышка"))
+home = x_in_window(mouse)
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Буква К"))
-pump(0.5)
+await_true("the mouse to run", lambda: x_in_window(mouse) != home or None)
 pings = {name: subprocess.Popen([PING_PROBE, window, "2000"], stdout=subprocess.PIPE, text=True)
          for name, window in (("game", WINDOW), ("bare", BARE_WINDOW))}
 for _ in range(20):

@@ -29,7 +29,7 @@ bare_window() {  # named by the program, as Qt names a window without a title
     bare_win=$(xdotool search --onlyvisible --pid "$bare_pid" --name '^syrokot-bare-window$' 2>/dev/null | head -n 1) &&
         [ -n "$bare_win" ]
 }
-( await "the bare window" 30 bare_window ) 2>/dev/null || {
+( await "the bare window" bare_window ) 2>/dev/null || {
     kill -0 "$bare_pid" 2>/dev/null && state="runs" || state="has ended"
     fail "the bare window did not show; its program $state: $(cat "$E2E_TMP/bare.log")"
 }

@@ -27,7 +27,7 @@ picom_ready() {
     kill -0 "$picom_pid" 2>/dev/null || fail "picom did not start: $(tail -n 3 "$E2E_TMP/picom.log")"
     xwininfo -root -tree | grep -q '"picom"'
 }
-await "picom to claim the screen" 30 picom_ready
+await "picom to claim the screen" picom_ready
 play_words 1=КОТ 2=ДОМ
 # Shown through picom, the hut is there only once picom has painted it, shadows and all.
 await_hut_drawn

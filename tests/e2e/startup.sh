@@ -9,14 +9,14 @@ source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 start_x
 only_box() {
     local title=$1 box
-    box=$(wait_window "$title" 10)
+    box=$(wait_window "$title")
     eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(WIDTH|HEIGHT)=')"
     [ "$WIDTH" != "${WINDOW_SIZE[0]}" ] || fail "the box '$title' is the size of the main window"
     local windows
     windows=$(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null | wc -l)
     [ "$windows" = 1 ] || fail "$windows windows shown, expected only the box '$title'"
     press_key "$box" Return
-    wait_exit 5
+    wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after the box '$title'"
 }
 

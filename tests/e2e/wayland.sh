@@ -80,20 +80,19 @@ shown_box() {
 # Takes screenshots until two in a row are alike and show something on the desktop; leaves the
 # last in $E2E_TMP/shot.png and sets BOX to its shown_box.
 wait_for_hut() {
-    local timeout=$1 start=$SECONDS previous="" digest
-    while [ $((SECONDS - start)) -lt "$timeout" ]; do
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before it showed: $(cat "$E2E_TMP/game.log")"
-        if shoot "$E2E_TMP/shot.png"; then
-            BOX=$(shown_box "$E2E_TMP/shot.png")
-            if [ -n "$BOX" ]; then
-                digest=$(convert "$E2E_TMP/shot.png" -format '%#' info:)
-                [ "$digest" = "$previous" ] && return 0
-                previous=$digest
-            fi
-        fi
-        sleep 0.2
-    done
-    fail "no steady picture of the hut on Weston within ${timeout}s"
+    PREVIOUS=""
+    await "a steady picture of the hut on Weston" steady_hut
+}
+steady_hut() {
+    local digest
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before it showed: $(cat "$E2E_TMP/game.log")"
+    shoot "$E2E_TMP/shot.png" || return 1
+    BOX=$(shown_box "$E2E_TMP/shot.png")
+    [ -n "$BOX" ] || return 1
+    digest=$(convert "$E2E_TMP/shot.png" -format '%#' info:)
+    [ "$digest" = "$PREVIOUS" ] && return 0
+    PREVIOUS=$digest
+    return 1
 }
 
 # Sets SEEN to r g b of each point of screenshot $1 given as x y pairs after it, in one call.
@@ -113,17 +112,14 @@ colours_at() {
 
 start_weston
 # The desktop first, so that the game's window is the only thing on it.
-start=$SECONDS
-until shoot "$E2E_TMP/desktop.png" && [ -z "$(shown_box "$E2E_TMP/desktop.png")" ]; do
-    [ $((SECONDS - start)) -lt 20 ] ||
-        fail "Weston's desktop did not show in its colour within 20s: $(tail -n 3 "$E2E_TMP/screenshooter.log" 2>/dev/null)"
-    sleep 0.2
-done
+desktop_shown() { shoot "$E2E_TMP/desktop.png" && [ -z "$(shown_box "$E2E_TMP/desktop.png")" ]; }
+( await "Weston's desktop to show in its colour" desktop_shown ) ||
+    fail "Weston's desktop did not show in its colour: $(tail -n 3 "$E2E_TMP/screenshooter.log" 2>/dev/null)"
 
 write_word_list "$E2E_TMP/words.ini" 1=КОТ 2=ДОМ
 install_game "$E2E_TMP/words.ini"
 start_game
-wait_for_hut 30
+wait_for_hut
 read -r box_width box_height box_left box_top <<<"$BOX"
 echo "the hut shows as ${box_width}x${box_height} at $box_left,$box_top"
 [ "$box_width $box_height" = "${OUTLINE_BOUNDS[2]} ${OUTLINE_BOUNDS[3]}" ] ||

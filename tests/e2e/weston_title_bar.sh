@@ -27,14 +27,17 @@ start_probe() {
     "$SYROKOT_TITLE_BAR_PROBE" "$1" >"$E2E_TMP/$1.out" 2>"$E2E_TMP/$1.log" &
     PROBE_PID=$!
     E2E_PIDS+=("$PROBE_PID")
-    local done=${1%e}ed i
+    local done=${1%e}ed
     [ "$1" = show ] && done=shown
-    for i in $(seq 1 100); do
-        grep -q "^$done" "$E2E_TMP/$1.out" && return 0
-        kill -0 "$PROBE_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    fail "the title bar probe did not $1 its dialog: $(cat "$E2E_TMP/$1.log")"
+    ( await "the title bar probe to $1 its dialog" probe_says "^$done" "$1" ) ||
+        fail "the title bar probe did not $1 its dialog: $(cat "$E2E_TMP/$1.log")"
+}
+
+# True once the probe doing $2 has printed a line that matches $1; fails when it has ended.
+probe_says() {
+    grep -q "$1" "$E2E_TMP/$2.out" && return 0
+    kill -0 "$PROBE_PID" 2>/dev/null || fail "the title bar probe ended"
+    return 1
 }
 
 stop_probe() {
@@ -43,18 +46,12 @@ stop_probe() {
 }
 
 # Waits until the dialog shows whole and no larger, however long a busy machine takes; fails
-# (SHOWN then holds its magenta pixels) when it has not within 30 s.
+# (SHOWN then holds its magenta pixels) when it has not by the test's deadline.
 dialog_whole() {
     SHOWN=$(magenta)
     [ "$SHOWN" -ge $((DIALOG_PIXELS * 3 / 4)) ] && [ "$SHOWN" -le "$DIALOG_PIXELS" ]
 }
-await_dialog() {
-    local end=$((SECONDS + 30))
-    until dialog_whole; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.2
-    done
-}
+await_dialog() { ( await "the dialog to show whole at its size" dialog_whole ) 2>/dev/null || dialog_whole; }
 
 start_x
 prepare_wayland
@@ -81,11 +78,8 @@ import -window root "$E2E_TMP/screen.png"
 corner=$(convert "$E2E_TMP/screen.png" -fill black +opaque "#FF00FF" -trim -format '%X %Y' info:-)
 read -r left top <<<"$corner"
 click_at $((left + 300 - 60)) $((top - 15))
-for i in $(seq 1 100); do
-    grep -q '^minimised by its title bar' "$E2E_TMP/show.out" && break
-    sleep 0.05
-done
-grep -q '^minimised by its title bar' "$E2E_TMP/show.out" || fail "the title bar's minimise button did not minimise the dialog"
+( await "the title bar's minimise button to minimise the dialog" probe_says '^minimised by its title bar' show ) ||
+    fail "the title bar's minimise button did not minimise the dialog"
 await_dialog || fail "a dialog minimised by its title bar stays away on Weston ($SHOWN pixels of it show)"
 stop_probe
 echo "a dialog minimised by its title bar came back"
