@@ -3,6 +3,7 @@
 
 #include "desktop/ScreenPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -18,12 +19,19 @@ QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area) {
             std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
 }
 
-QPoint fromDevicePixels(QPoint native, const ScreenScale& screen) {
+QPoint fromDevicePixels(QPoint native, const QList<ScreenScale>& screens, const ScreenScale& fallback) {
+    const auto holds = [native](const ScreenScale& screen) {
+        return QRect(screen.geometry.topLeft(), screen.geometry.size() * screen.ratio).contains(native);
+    };
+    const auto found = std::find_if(screens.cbegin(), screens.cend(), holds);
+    const ScreenScale& screen = found != screens.cend() ? *found : fallback;
     const QPoint origin = screen.geometry.topLeft();
     return origin + (QPointF(native - origin) / screen.ratio).toPoint();
 }
 
 namespace {
+
+ScreenScale scaleOf(const QScreen* screen) { return {screen->geometry(), screen->devicePixelRatio()}; }
 
 // Where the X server has the window's top-left corner, in the screen's device pixels.
 std::optional<QPoint> x11Origin(const QWidget* window) {
@@ -45,10 +53,13 @@ std::optional<QPoint> x11Origin(const QWidget* window) {
 
 std::optional<QPoint> serverPosition(const QWidget* window) {
     const std::optional<QPoint> native = x11Origin(window);
-    const QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
-    if (!native || !screen)
+    const QScreen* own = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    if (!native || !own)
         return std::nullopt;
-    return fromDevicePixels(*native, {screen->geometry(), screen->devicePixelRatio()});
+    QList<ScreenScale> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(scaleOf(screen));
+    return fromDevicePixels(*native, screens, scaleOf(own));
 }
 
 QPoint windowCentre(const QWidget* window) {

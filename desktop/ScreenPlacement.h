@@ -4,6 +4,7 @@
 #pragma once
 // Where the game's windows stand on the screen.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,10 +23,9 @@ struct ScreenScale {
     qreal ratio = 1;
 };
 
-// The device-independent point that shows at the device pixel native of a window on screen. Qt
-// counts a window's place from the corner of the window's own screen, also where the window's
-// corner lies on another.
-QPoint fromDevicePixels(QPoint native, const ScreenScale& screen);
+// The device-independent point that shows at the device pixel native: counted from the corner of
+// the screen among screens that holds it, else of fallback's.
+QPoint fromDevicePixels(QPoint native, const QList<ScreenScale>& screens, const ScreenScale& fallback);
 
 // Where the X server has a top-level window's top-left corner, in Qt's device-independent pixels;
 // nothing off X11. Qt's own idea of it can be stale once a window manager has taken the window

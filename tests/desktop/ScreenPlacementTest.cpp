@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Device pixels counted back into Qt's own, on two monitors side by side, the right one at twice
-// the scale: from the corner of the window's own screen, wherever the point lies.
+// the scale: each screen from its own corner, a point off every screen from the window's own.
 
 #include <QtTest>
 
@@ -19,23 +19,21 @@ class ScreenPlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void countsFromTheOwnScreensCorner_data() {
+    void countsFromTheScreenThatHoldsThePoint_data() {
         QTest::addColumn<QPoint>("native");
-        QTest::addColumn<bool>("onTheDenser");
+        QTest::addColumn<bool>("ownScreenIsRight");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("on the left monitor") << QPoint(40, 186) << false << QPoint(40, 186);
-        QTest::newRow("on the denser monitor") << QPoint(1320, 186) << true << QPoint(1300, 93);
-        QTest::newRow("the denser monitor's corner") << QPoint(1280, 0) << true << QPoint(1280, 0);
-        QTest::newRow("above the denser monitor") << QPoint(1320, -364) << true << QPoint(1300, -182);
-        // Its corner still on the left monitor, most of the window on the denser one.
-        QTest::newRow("across both, on the denser") << QPoint(1192, 186) << true << QPoint(1236, 93);
-        QTest::newRow("across both, on the left") << QPoint(1192, 186) << false << QPoint(1192, 186);
+        QTest::newRow("on the left monitor") << QPoint(40, 186) << true << QPoint(40, 186);
+        QTest::newRow("on the denser monitor") << QPoint(1320, 186) << false << QPoint(1300, 93);
+        QTest::newRow("the denser monitor's corner") << QPoint(1280, 0) << false << QPoint(1280, 0);
+        QTest::newRow("above the left monitor, own screen left") << QPoint(40, -364) << false << QPoint(40, -364);
+        QTest::newRow("above the denser monitor, own screen right") << QPoint(1320, -364) << true << QPoint(1300, -182);
     }
-    void countsFromTheOwnScreensCorner() {
+    void countsFromTheScreenThatHoldsThePoint() {
         QFETCH(QPoint, native);
-        QFETCH(bool, onTheDenser);
+        QFETCH(bool, ownScreenIsRight);
         QFETCH(QPoint, expected);
-        QCOMPARE(fromDevicePixels(native, onTheDenser ? kRight : kLeft), expected);
+        QCOMPARE(fromDevicePixels(native, {kLeft, kRight}, ownScreenIsRight ? kRight : kLeft), expected);
     }
 };
 
