@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
+
+#include "desktop/ScreenPlacement.h"
 
 namespace {
 
@@ -30,9 +33,15 @@ void FixedSizeKeeper::screenChanged() {
     // a denser screen, the hut at twice its size on the other. Asked again for its own size, the
     // window gets it at the new scale, and its size hints to match, which a window manager holds
     // it to. A window moving itself goes through Qt's own resize and needs none of this.
-    if (window_->minimumSize() != window_->maximumSize())
+    QWindow* window = window_->windowHandle();
+    if (!window || window_->minimumSize() != window_->maximumSize())
         return;
-    if (QWindow* window = window_->windowHandle())
+    // Qt may have counted the window's place from where it stood before the window manager moved
+    // it, at the new scale: asked from there, the window would jump back, or twice as far from
+    // the screen's corner as it is. The place is the X server's.
+    if (const std::optional<QPoint> place = serverPosition(window_))
+        window->setGeometry(QRect(*place, window_->minimumSize()));
+    else
         window->resize(window_->minimumSize());
 }
 

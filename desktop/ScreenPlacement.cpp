@@ -3,10 +3,12 @@
 
 #include "desktop/ScreenPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 #include <xcb/xcb.h>
 
@@ -17,7 +19,19 @@ QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area) {
             std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
 }
 
+QPoint fromDevicePixels(QPoint native, const QList<ScreenScale>& screens, const ScreenScale& fallback) {
+    const auto holds = [native](const ScreenScale& screen) {
+        return QRect(screen.geometry.topLeft(), screen.geometry.size() * screen.ratio).contains(native);
+    };
+    const auto found = std::find_if(screens.cbegin(), screens.cend(), holds);
+    const ScreenScale& screen = found != screens.cend() ? *found : fallback;
+    const QPoint origin = screen.geometry.topLeft();
+    return origin + (QPointF(native - origin) / screen.ratio).toPoint();
+}
+
 namespace {
+
+ScreenScale scaleOf(const QScreen* screen) { return {screen->geometry(), screen->devicePixelRatio()}; }
 
 // Where the X server has the window's top-left corner, in the screen's device pixels.
 std::optional<QPoint> x11Origin(const QWidget* window) {
@@ -37,9 +51,18 @@ std::optional<QPoint> x11Origin(const QWidget* window) {
 
 }  // namespace
 
+std::optional<QPoint> serverPosition(const QWidget* window) {
+    const std::optional<QPoint> native = x11Origin(window);
+    const QScreen* own = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    if (!native || !own)
+        return std::nullopt;
+    QList<ScreenScale> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(scaleOf(screen));
+    return fromDevicePixels(*native, screens, scaleOf(own));
+}
+
 QPoint windowCentre(const QWidget* window) {
-    const std::optional<QPoint> onServer = x11Origin(window);
-    const QPoint origin =
-        onServer ? (QPointF(*onServer) / window->devicePixelRatioF()).toPoint() : window->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = serverPosition(window).value_or(window->mapToGlobal(QPoint(0, 0)));
     return origin + QPoint(window->width() / 2, window->height() / 2);
 }

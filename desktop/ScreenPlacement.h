@@ -4,9 +4,11 @@
 #pragma once
 // Where the game's windows stand on the screen.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +16,22 @@ class QWidget;
 // little as it can be; one larger than the area keeps to its top-left corner.
 QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area);
 
-// The centre of a window as the window system has it. Qt's own idea of a frameless window's
-// place can be stale once a window manager has taken the window over, so ask the server.
+// A screen as Qt lays screens out: its geometry in Qt's device-independent pixels, whose top-left
+// corner is the same point in the screen's device pixels, and how many device pixels make one.
+struct ScreenScale {
+    QRect geometry;
+    qreal ratio = 1;
+};
+
+// The device-independent point that shows at the device pixel native: counted from the corner of
+// the screen among screens that holds it, else of fallback's.
+QPoint fromDevicePixels(QPoint native, const QList<ScreenScale>& screens, const ScreenScale& fallback);
+
+// Where the X server has a top-level window's top-left corner, in Qt's device-independent pixels;
+// nothing off X11. Qt's own idea of it can be stale once a window manager has taken the window
+// over, and, just after the window has moved onto a screen of another scale, counted from where
+// it was before the move at the new scale.
+std::optional<QPoint> serverPosition(const QWidget* window);
+
+// The centre of a window as the window system has it.
 QPoint windowCentre(const QWidget* window);

@@ -4,7 +4,8 @@
 
 # Under a window manager (openbox), on two monitors side by side, the right one at twice the
 # scale: the hut dragged onto the denser monitor takes its size there, with its outline inside
-# the window, and dragged back takes its own size again, on the screen. Ten times there and back.
+# the window, and dragged back takes its own size again, on the screen. Ten times there and back,
+# each drag sideways only: the hut's top stays where it was, on either monitor.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 
 [ -n "${SYROKOT_OUTLINE:-}" ] || fail "SYROKOT_OUTLINE must name the program that prints the hut's outline"
@@ -31,7 +32,7 @@ geometry_of() {
 whole_at_twice() {
     geometry_of "$WIN"
     [ "$GW" -ge 1600 ] && [ "$SW" -ge 1600 ] && [ "$SW" -le "$GW" ] && [ "$SH" -le "$GH" ] &&
-        [ $((GX + GW / 2)) -ge "$MONITOR_WIDTH" ]
+        [ $((GX + GW / 2)) -ge "$MONITOR_WIDTH" ] && kept_top
 }
 
 # Whether the hut is back at its own size, wholly on the screen, its outline inside the window.
@@ -39,8 +40,12 @@ whole_at_own_size() {
     geometry_of "$WIN"
     [ "$GW" = "${WINDOW_SIZE[0]}" ] && [ "$GH" = "${WINDOW_SIZE[1]}" ] &&
         [ "$SW" -le "$GW" ] && [ "$SH" -le "$GH" ] && [ "$GX" -ge 0 ] && [ "$GY" -ge 0 ] &&
-        [ $((GX + GW)) -le "${E2E_SCREEN[0]}" ] && [ $((GY + GH)) -le "${E2E_SCREEN[1]}" ]
+        [ $((GX + GW)) -le "${E2E_SCREEN[0]}" ] && [ $((GY + GH)) -le "${E2E_SCREEN[1]}" ] && kept_top
 }
+
+# Whether the window's top is where the first drag left it (any before that drag has ended).
+TOP=
+kept_top() { [ -z "$TOP" ] || [ "$GY" = "$TOP" ]; }
 
 # Waits up to 20 s until the test $2 holds; fails naming what $1 says otherwise.
 await() {
@@ -50,7 +55,7 @@ await() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
         sleep 0.1
     done
-    fail "$what: the window is ${GW}x${GH} at $GX,$GY, its outline ${SW}x${SH}"
+    fail "$what: the window is ${GW}x${GH} at $GX,$GY (its top first at ${TOP:-?}), its outline ${SW}x${SH}"
 }
 
 # Sets PX, PY to a point of the hut's own wall or roof that lies on the screen: a pixel that no
@@ -101,6 +106,7 @@ WIN=$(wait_main_window)
 geometry_of "$WIN"
 drag_by $((40 - GX))
 await "moved onto the left monitor" whole_at_own_size
+TOP=$GY
 
 for trip in $(seq 1 "$TRIPS"); do
     drag_by $((MONITOR_WIDTH + 40 - GX))
