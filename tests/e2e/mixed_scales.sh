@@ -47,15 +47,16 @@ whole_at_own_size() {
 TOP=
 kept_top() { [ -z "$TOP" ] || [ "$GY" = "$TOP" ]; }
 
-# Waits up to 20 s until the test $2 holds; fails naming what $1 says otherwise.
-await() {
-    local what=$1 test=$2 deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        "$test" && return 0
+# Waits until the test $2 holds, as the library's await does, and fails naming what $1 says and
+# where the window stands otherwise.
+await_hut() {
+    local what=$1 test=$2
+    until "$test"; do
         kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
+        [ "$EPOCHSECONDS" -lt "$E2E_DEADLINE" ] ||
+            fail "$what: the window is ${GW}x${GH} at $GX,$GY (its top first at ${TOP:-?}), its outline ${SW}x${SH}"
         sleep 0.1
     done
-    fail "$what: the window is ${GW}x${GH} at $GX,$GY (its top first at ${TOP:-?}), its outline ${SW}x${SH}"
 }
 
 # Sets PX, PY to a point of the hut's own wall or roof that lies on the screen: a pixel that no
@@ -73,6 +74,16 @@ grab_point() {
     fail "no part of the hut's wall is on the screen (window ${GW}x${GH} at $GX,$GY)"
 }
 
+# One first step of drag_by's drag (its dx, start and i), and whether the window has followed it. A
+# motion sent before the window manager has taken the drag is lost, so each try moves the pointer
+# a pixel back or forth.
+follows_first_step() {
+    i=$((i + 1))
+    xdotool mousemove --sync $((PX + dx / 20 + (i % 2))) "$PY"
+    geometry_of "$WIN"
+    [ "$GX" != "$start" ]
+}
+
 # Drags the hut $1 pixels right (left if negative), by the window manager's move: once the window
 # follows the pointer's first step, in steps the server has each seen, then lets go.
 drag_by() {
@@ -80,12 +91,8 @@ drag_by() {
     grab_point
     start=$GX
     xdotool mousemove --sync "$PX" "$PY" mousedown 1
-    for i in $(seq 1 100); do
-        xdotool mousemove --sync $((PX + dx / 20 + (i % 2))) "$PY"
-        geometry_of "$WIN"
-        [ "$GX" != "$start" ] && break
-        sleep 0.05
-    done
+    i=0
+    await "the window to follow the drag" follows_first_step
     for step in 2 3 4 5 6 7 8 9 10; do
         xdotool mousemove --sync $((PX + dx * step / 10)) "$PY"
     done
@@ -105,13 +112,13 @@ WIN=$(wait_main_window)
 # Each drag takes the window's left edge 40 pixels into a monitor.
 geometry_of "$WIN"
 drag_by $((40 - GX))
-await "moved onto the left monitor" whole_at_own_size
+await_hut "moved onto the left monitor" whole_at_own_size
 TOP=$GY
 
 for trip in $(seq 1 "$TRIPS"); do
     drag_by $((MONITOR_WIDTH + 40 - GX))
-    await "drag $trip onto the denser monitor" whole_at_twice
+    await_hut "drag $trip onto the denser monitor" whole_at_twice
     drag_by $((40 - GX))
-    await "drag $trip back" whole_at_own_size
+    await_hut "drag $trip back" whole_at_own_size
 done
 echo "mixed_scales: $TRIPS drags there and back, each whole"
