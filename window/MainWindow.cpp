@@ -487,7 +487,8 @@ void MainWindow::takeHutForScreen() {
     const QImage hut = art::cutOutHut(devicePixelRatioF());
     shapeWindowToHut(windowHandle(), hut);
     // Painted in the backing store's own form, the hut is copied and never converted: a paint
-    // of the whole window then takes a fraction of a millisecond.
+    // of the whole window then takes a fraction of a millisecond. At the game's own size it
+    // comes in that form and is painted where it lies in the program, with no copy of its own.
     background_ = hut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
