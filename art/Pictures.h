@@ -37,7 +37,8 @@ QIcon appIcon();
 
 // The same up to 64 x 64: the sizes a window manager shows a window by. A window holds its icon
 // for as long as it lives, and the X11 window manager is sent every size of it; the large ones
-// (a quarter of a megabyte at 256 x 256) come from the installed theme icon.
+// (a quarter of a megabyte at 256 x 256) come from the installed theme icon. Its pictures are
+// compiled in ready to paint: the pixmaps are made without decoding anything.
 QIcon windowIcon();
 
 // How many image pixels a rendering has to a logical pixel at this device pixel ratio: 1 or 2.

@@ -703,8 +703,7 @@ void PicturesTest::creditPicturesAreOnWhite() {
 }
 
 void PicturesTest::iconInEverySize() {
-    QImageReader reader(QStringLiteral(":/art/MAINICON.png"));
-    const QImage icon = reader.read();
+    const QImage icon = art::windowIcon().pixmap(48).toImage();
     QCOMPARE(icon.size(), QSize(48, 48));
     QVERIFY(icon.hasAlphaChannel());
     int clear = 0, solid = 0;
@@ -727,6 +726,9 @@ void PicturesTest::iconInEverySize() {
         QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
         const QImage desktop(QStringLiteral(SYROKOT_ICON_DIR "/%1x%1/apps/syrokot.png").arg(n));
         QCOMPARE(desktop.size(), QSize(n, n));
+        // The program's own pictures are the installed ones, the small ones held ready to paint.
+        QCOMPARE(art::appIcon().pixmap(n).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 desktop.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QFile svg(QStringLiteral(SYROKOT_ICON_DIR "/scalable/apps/syrokot.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
