@@ -318,8 +318,8 @@ void MainWindow::startNewRound() {
 void MainWindow::openSettings() {
     if (settingsDialog_)
         return;  // open already
-    settingsDialog_ = SettingsDialog::openOver(this, settings_, pictures_,
-                                               [this](const core::GameSettings& edited) { settings_ = edited; });
+    settingsDialog_ = SettingsDialog::openOver(
+        this, settings_, pictures_, [this](const core::GameSettings& edited) { settings_ = edited; }, boxOkIcon());
     connect(settingsDialog_, &QDialog::finished, this, &MainWindow::takeKeyboardBack);
 }
 
