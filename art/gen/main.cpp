@@ -5,8 +5,8 @@
 //   syrokot-artgen PICTURE_DIR READY_DIR ICON_DIR
 // PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut and the figures' frames
 // at the game's own size as the window paints them (cut out and keyed out, in the stored form of
-// art/ReadyPicture.h), and the icon in the sizes a window is shown by; ICON_DIR is a hicolor icon theme folder that receives the desktop icon in
-// every size and as a scalable drawing.
+// art/ReadyPicture.h), and the icon in the sizes a window is shown by; ICON_DIR is a hicolor icon
+// theme folder that receives the desktop icon in every size and as a scalable drawing.
 
 #include "art/IconSizes.h"
 #include "art/Outline.h"
