@@ -12,7 +12,8 @@ namespace art {
 inline constexpr std::array kIconSizes{SYROKOT_ICON_SIZES};
 // The size drawn with the most detail, which the program holds as its main icon.
 inline constexpr int kMainIconSize = SYROKOT_MAIN_ICON_SIZE;
-// The largest size a window manager shows a window by.
-inline constexpr int kLargestWindowIconSize = 64;
+// The largest size a window manager shows a window by; the program holds the sizes up to it ready
+// to paint.
+inline constexpr int kLargestWindowIconSize = SYROKOT_LARGEST_WINDOW_ICON_SIZE;
 
 }  // namespace art

@@ -169,22 +169,20 @@ bool Pictures::hasKeyedFrame(Sheet sheet, int n, qreal devicePixelRatio) const {
     return static_cast<std::size_t>(n) < sheetSlots.size() && sheetSlots[static_cast<std::size_t>(n)];
 }
 
-namespace {
-
-// The icon in every size up to largest.
-QIcon iconUpTo(int largest) {
+QIcon windowIcon() {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/MAINICON.png"))));
     for (int size : kIconSizes)
-        if (size != kMainIconSize && size <= largest)
-            icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
+        if (size <= kLargestWindowIconSize)
+            icon.addPixmap(QPixmap::fromImage(readyPicture(QStringLiteral("icon-%1").arg(size))));
     return icon;
 }
 
-}  // namespace
-
-QIcon appIcon() { return iconUpTo(std::ranges::max(kIconSizes)); }
-
-QIcon windowIcon() { return iconUpTo(kLargestWindowIconSize); }
+QIcon appIcon() {
+    QIcon icon = windowIcon();
+    for (int size : kIconSizes)
+        if (size > kLargestWindowIconSize)
+            icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/art/icon-%1.png").arg(size))));
+    return icon;
+}
 
 }  // namespace art

@@ -37,7 +37,8 @@ QIcon appIcon();
 
 // The same up to 64 x 64: the sizes a window manager shows a window by. A window holds its icon
 // for as long as it lives, and the X11 window manager is sent every size of it; the large ones
-// (a quarter of a megabyte at 256 x 256) come from the installed theme icon.
+// (a quarter of a megabyte at 256 x 256) come from the installed theme icon. Its pictures are
+// compiled in ready to paint: the pixmaps are made without decoding anything.
 QIcon windowIcon();
 
 // How many image pixels a rendering has to a logical pixel at this device pixel ratio: 1 or 2.
@@ -49,8 +50,8 @@ QImage decodePicture(std::string_view name, qreal devicePixelRatio = 1.0);
 
 // The hut cut out of its ground (cutOut with the window's outline colour and tolerance), as the
 // window paints it and takes its outline from. Not kept. At the game's own size it is the ready
-// form compiled in, used where it lies: nothing is decoded or copied. Twice as large it is
-// decoded and cut. Throws ResourceError when the hut is missing.
+// form compiled in, premultiplied ARGB, used where it lies: nothing is decoded, converted or
+// copied. Twice as large it is decoded and cut. Throws ResourceError when the hut is missing.
 QImage cutOutHut(qreal devicePixelRatio = 1.0);
 
 class Pictures {

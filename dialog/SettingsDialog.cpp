@@ -125,7 +125,7 @@ std::optional<QUrl> ownPageAddress() {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
+SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures, const QIcon& okIcon)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pictures_(pictures),
       frame_(named(new QFrame(this), "frame")),
@@ -189,7 +189,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
     speedEdit_->setAccessibleName(QStringLiteral("Скорость мышки"));
 
     okButton_->setGeometry(240, 138, 73, 25);
-    okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okButton_));
+    okButton_->setIcon(okIcon.isNull() ? style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okButton_) : okIcon);
     okButton_->setToolTip(QStringLiteral("Принять настройки"));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -241,11 +241,11 @@ SettingsDialog::SettingsDialog(QWidget* owner, art::Pictures& pictures)
 }
 
 SettingsDialog* SettingsDialog::openOver(QWidget* mainWindow, const core::GameSettings& settings,
-                                         art::Pictures& pictures, const Accepted& accepted) {
+                                         art::Pictures& pictures, const Accepted& accepted, const QIcon& okIcon) {
     // Before any control is made: a screen reader may look at one while it is being built, and
     // Qt keeps what it told the reader then.
     installDialogAccessibility();
-    auto* dialog = new SettingsDialog(mainWindow, pictures);
+    auto* dialog = new SettingsDialog(mainWindow, pictures, okIcon);
     dialog->speedEdit_->setValue(settings.mouseSpeed);
     // The name goes into the empty field as text, not as a choice: no list item is chosen by it.
     dialog->exitKeyComboBox_->lineEdit()->insert(QString::fromStdString(core::cp1251ToUtf8(settings.exitKeyName)));

@@ -5,6 +5,7 @@
 // The settings and information dialog opened by the main window's "?" button.
 
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <functional>
 
@@ -39,8 +40,10 @@ public:
     // (none chosen: settings.exitKey); any other way of closing passes nothing. Once closed the
     // dialog is destroyed and its memory given back to the system. The credit pictures come
     // from pictures, which must outlive the dialog; throws art::ResourceError when one is missing.
+    // okIcon is the OK button's icon, one the window keeps for all its boxes and every opening
+    // (Qt's pixmap cache keeps what an icon has drawn by the icon); none: the style's own.
     static SettingsDialog* openOver(QWidget* mainWindow, const core::GameSettings& settings, art::Pictures& pictures,
-                                    const Accepted& accepted);
+                                    const Accepted& accepted, const QIcon& okIcon = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +61,7 @@ private:
     void showFirstAuthorHover();
 
     // Builds the dialog on the credits page with the normal pictures "M1" and "N1".
-    SettingsDialog(QWidget* owner, art::Pictures& pictures);
+    SettingsDialog(QWidget* owner, art::Pictures& pictures, const QIcon& okIcon);
     // A credit picture in the rendering that suits the screen.
     const QImage& creditPicture(const char* name) const;
     // The settings as the fields show them; unchosen, the exit key stays keptKey.

@@ -318,8 +318,8 @@ void MainWindow::startNewRound() {
 void MainWindow::openSettings() {
     if (settingsDialog_)
         return;  // open already
-    settingsDialog_ = SettingsDialog::openOver(this, settings_, pictures_,
-                                               [this](const core::GameSettings& edited) { settings_ = edited; });
+    settingsDialog_ = SettingsDialog::openOver(
+        this, settings_, pictures_, [this](const core::GameSettings& edited) { settings_ = edited; }, boxOkIcon());
     connect(settingsDialog_, &QDialog::finished, this, &MainWindow::takeKeyboardBack);
 }
 
@@ -487,7 +487,8 @@ void MainWindow::takeHutForScreen() {
     const QImage hut = art::cutOutHut(devicePixelRatioF());
     shapeWindowToHut(windowHandle(), hut);
     // Painted in the backing store's own form, the hut is copied and never converted: a paint
-    // of the whole window then takes a fraction of a millisecond.
+    // of the whole window then takes a fraction of a millisecond. At the game's own size it
+    // comes in that form and is painted where it lies in the program, with no copy of its own.
     background_ = hut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

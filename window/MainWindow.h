@@ -112,7 +112,8 @@ private:
     void sendFiguresHome();
     void setNewWordHover(bool hover);
     void openEndBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
-    // The style's icon for the OK button of every box the window opens, made at the first.
+    // The style's icon for the OK button of every box the window opens and of the settings
+    // dialog, made at the first.
     const QIcon& boxOkIcon();
     void showMissingPictureBox();
 

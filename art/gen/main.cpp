@@ -5,8 +5,8 @@
 //   syrokot-artgen PICTURE_DIR READY_DIR ICON_DIR
 // PICTURE_DIR receives the pictures the game compiles in; READY_DIR the hut and the figures' frames
 // at the game's own size as the window paints them (cut out and keyed out, in the stored form of
-// art/ReadyPicture.h); ICON_DIR is a hicolor icon theme folder that receives the desktop icon in
-// every size and as a scalable drawing.
+// art/ReadyPicture.h), and the icon in the sizes a window is shown by; ICON_DIR is a hicolor icon
+// theme folder that receives the desktop icon in every size and as a scalable drawing.
 
 #include "art/IconSizes.h"
 #include "art/Outline.h"
@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
             const QImage hut = artgen::hut(scale);
             writePicture(hut, pictures + "/IZBA" + suffix + ".png");
             if (scale == 1) {
+                // In the form the window paints it from, which then needs no copy of its own.
                 const QImage cut = art::cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance);
-                writeBytes(art::readyPictureBytes(cut), ready + "/IZBA.ready");
+                writeBytes(art::readyPictureBytes(cut.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+                           ready + "/IZBA.ready");
             }
             for (const char* name : {"M1", "M2", "N1", "N2"})
                 writePicture(artgen::credit(name, scale), pictures + "/" + name + suffix + ".png");
@@ -75,14 +77,13 @@ int main(int argc, char** argv) {
                 writePicture(frames.sharp[n].convertToFormat(QImage::Format_RGB32), pictures + frame + "@2x.png");
             }
         }
-        const QImage mainIcon = artgen::iconImage(art::kMainIconSize, true);
-        writePicture(mainIcon, pictures + "/MAINICON.png");
-        writePicture(mainIcon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(art::kMainIconSize));
+        // The sizes a window is shown by ready to paint, the larger ones as PNG.
         for (int size : art::kIconSizes) {
-            if (size == art::kMainIconSize)
-                continue;
-            const QImage icon = artgen::iconImage(size, false);
-            writePicture(icon, pictures + QStringLiteral("/icon-%1.png").arg(size));
+            const QImage icon = artgen::iconImage(size, size == art::kMainIconSize);
+            if (size <= art::kLargestWindowIconSize)
+                writeBytes(art::readyPictureBytes(icon), ready + QStringLiteral("/icon-%1.ready").arg(size));
+            else
+                writePicture(icon, pictures + QStringLiteral("/icon-%1.png").arg(size));
             writePicture(icon, icons + QStringLiteral("/%1x%1/apps/syrokot.png").arg(size));
         }
         writeBytes(QByteArrayView(artgen::iconSvg()), icons + "/scalable/apps/syrokot.svg");

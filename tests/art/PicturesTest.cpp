@@ -509,19 +509,22 @@ void PicturesTest::keyedFramesAreKeptOnceAskedFor() {
     const QResource resource(QStringLiteral(":/ready/cat-4.ready"));
     QVERIFY(resource.isValid());
     QCOMPARE(fresh.keyedFrame(Sheet::Cat, 4).constBits(), resource.data() + 20);
+    // Pixel for pixel in the form the window paints from.
+    const auto painted = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
     for (const qreal ratio : {1.0, 2.0})
-        QCOMPARE(art::cutOutHut(ratio),
-                 art::cutOut(art::decodePicture("IZBA", ratio), layout::kOutlineKeyColour, layout::kOutlineTolerance));
+        QCOMPARE(painted(art::cutOutHut(ratio)),
+                 painted(art::cutOut(art::decodePicture("IZBA", ratio), layout::kOutlineKeyColour,
+                                     layout::kOutlineTolerance)));
 }
 
 // The hut the window paints at its own size is compiled in ready to paint: exactly what cutting
 // the stored picture makes, painted where it lies in the program.
 void PicturesTest::theHutIsReadyToPaintAtItsOwnSize() {
     const QImage hut = art::cutOutHut();
-    QCOMPARE(hut.format(), QImage::Format_Indexed8);  // a byte a pixel, by the hut's own colours
+    QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);  // the window paints it as it is
     const QResource resource(QStringLiteral(":/ready/IZBA.ready"));
     QVERIFY(resource.isValid());
-    QCOMPARE(hut.constBits(), resource.data() + 20 + 256 * 4);
+    QCOMPARE(hut.constBits(), resource.data() + 20);
     QCOMPARE(art::cutOutHut().constBits(), hut.constBits());  // asked again, nothing is made anew
 }
 
@@ -700,8 +703,7 @@ void PicturesTest::creditPicturesAreOnWhite() {
 }
 
 void PicturesTest::iconInEverySize() {
-    QImageReader reader(QStringLiteral(":/art/MAINICON.png"));
-    const QImage icon = reader.read();
+    const QImage icon = art::windowIcon().pixmap(48).toImage();
     QCOMPARE(icon.size(), QSize(48, 48));
     QVERIFY(icon.hasAlphaChannel());
     int clear = 0, solid = 0;
@@ -724,6 +726,9 @@ void PicturesTest::iconInEverySize() {
         QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
         const QImage desktop(QStringLiteral(SYROKOT_ICON_DIR "/%1x%1/apps/syrokot.png").arg(n));
         QCOMPARE(desktop.size(), QSize(n, n));
+        // The program's own pictures are the installed ones, the small ones held ready to paint.
+        QCOMPARE(art::appIcon().pixmap(n).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 desktop.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QFile svg(QStringLiteral(SYROKOT_ICON_DIR "/scalable/apps/syrokot.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));

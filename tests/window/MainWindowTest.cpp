@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -380,6 +382,17 @@ private slots:
             }
             QVERIFY(game.boxes[0].okIconKey != 0);
             QCOMPARE(game.boxes[1].okIconKey, game.boxes[0].okIconKey);
+            // The settings dialog's OK button too, at every opening.
+            for (int opening = 0; opening < 2; ++opening) {
+                game.parts->helpButton->click();
+                QDialog* dialog = nullptr;
+                QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
+                const auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+                QVERIFY(ok);
+                QCOMPARE(ok->icon().cacheKey(), game.boxes[0].okIconKey);
+                dialog->reject();
+                QTRY_VERIFY(game.window->findChildren<QDialog*>().isEmpty());
+            }
         }
         QApplication::setStyle(styleName);
     }
