@@ -4,7 +4,8 @@
 // syrokot-show-timer WIDTH HEIGHT PROGRAM: starts PROGRAM and waits for its top-level window of
 // WIDTH x HEIGHT to become viewable and then for the first picture drawn into it. Prints
 // "<milliseconds to viewable> <process id> <milliseconds to the first frame>", counted from the
-// start, and leaves the program running. However slow the machine, it waits for that window; it
+// start ("-" for the frame where it came before this program could watch for it), and leaves the
+// program running. However slow the machine, it waits for that window; it
 // exits 1 when the program ends first, or shows a window of another size instead (a message box
 // instead of the window to be timed), which it then ends.
 //
@@ -36,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace {
@@ -70,6 +72,12 @@ xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window, xcb_window_t r
             return window;
         window = tree->parent;
     }
+}
+
+// Whether window has been mapped by its program, and so may have drawn already.
+bool mappedAlready(xcb_connection_t* x, xcb_window_t window) {
+    const auto r = reply(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr));
+    return r && r->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -127,6 +135,7 @@ int main(int argc, char** argv) {
     std::map<xcb_window_t, xcb_window_t> otherFrameOf;  // of each other top-level window
     std::map<xcb_window_t, double> mappedAt;
     std::map<xcb_window_t, double> firstDamageAt;
+    std::set<xcb_window_t> firstFrameUnseen;
     double lastEventAt = 0;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
@@ -137,9 +146,16 @@ int main(int argc, char** argv) {
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(x);
-                if (!created->override_redirect)
-                    (created->width == width && created->height == height ? frameOf : otherFrameOf)[created->window] =
-                        created->window;
+                if (!created->override_redirect) {
+                    const bool timed = created->width == width && created->height == height;
+                    (timed ? frameOf : otherFrameOf)[created->window] = created->window;
+                    // On a busy machine this program may come to the window's creation only after
+                    // the window has mapped and drawn, which its damage, watched from now on, never
+                    // reports: its first frame is then not seen. Asked as the creation is read, the
+                    // question comes before the map, but on such a machine.
+                    if (timed && mappedAlready(x, created->window))
+                        firstFrameUnseen.insert(created->window);
+                }
             } else if (type == XCB_REPARENT_NOTIFY) {
                 const auto* moved = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
                 for (auto* frames : {&frameOf, &otherFrameOf})
@@ -156,8 +172,13 @@ int main(int argc, char** argv) {
         for (const auto& [window, frame] : frameOf) {
             const auto shown = mappedAt.find(frame);
             const auto drawn = firstDamageAt.find(window);
-            if (shown != mappedAt.end() && drawn != firstDamageAt.end() && pidOf(x, window, pidAtom) == pid) {
-                std::printf("%.1f %d %.1f\n", shown->second, static_cast<int>(pid), drawn->second);
+            const bool seen = drawn != firstDamageAt.end();
+            if (shown != mappedAt.end() && (seen || firstFrameUnseen.count(window)) &&
+                pidOf(x, window, pidAtom) == pid) {
+                if (seen)
+                    std::printf("%.1f %d %.1f\n", shown->second, static_cast<int>(pid), drawn->second);
+                else
+                    std::printf("%.1f %d -\n", shown->second, static_cast<int>(pid));
                 return 0;
             }
         }

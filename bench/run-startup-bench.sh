@@ -65,7 +65,7 @@ measure() {
 
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { printf '%s\n' "$@" | grep -vx -- - | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r + 0 <= g + 0) ? "meets" : "misses" }'; }
 
 # Each program's figures by round, by name: MS_<name>, FRAME_<name>, KB_<name>.
@@ -96,10 +96,13 @@ for n in $(seq 1 "$ROUNDS"); do
 done
 
 # The median over the rounds of the game's figure over a floor's figure of the same round.
+# A round where a first frame came too early to be seen ("-") counts for no ratio of it.
 ratios_median() {
     local -n game=$1 floor=$2
     local ratios=() i
-    for i in "${!game[@]}"; do ratios+=("$(ratio "${game[$i]}" "${floor[$i]}")"); done
+    for i in "${!game[@]}"; do
+        [ "${game[$i]}" = - ] || [ "${floor[$i]}" = - ] || ratios+=("$(ratio "${game[$i]}" "${floor[$i]}")")
+    done
     median "${ratios[@]}"
 }
 # One figure against both floors; with a goal, whether the captioned floor's ratio meets it.
