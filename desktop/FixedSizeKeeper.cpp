@@ -45,12 +45,30 @@ void FixedSizeKeeper::screenChanged() {
         window->resize(window_->minimumSize());
 }
 
+void FixedSizeKeeper::exposedAgain() {
+    // Qt on Wayland takes a window for hidden while the compositor has not answered its last frame
+    // within a tenth of a second, as a busy machine's Weston often does after the maximised frame.
+    // A size the window takes meanwhile is not told to the compositor, which goes on showing the
+    // maximised window, and when the window shows again Qt hands it the last picture, the one
+    // drawn at the whole screen. Asked for its size once more, the window tells the compositor;
+    // drawn anew, it gives it a picture of that size.
+    ownSizeUntold_ = false;
+    window_->windowHandle()->resize(window_->size());
+    window_->update();
+}
+
 bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (ownSizeUntold_ && event->type() == QEvent::Expose && watched == window_->windowHandle() &&
+        window_->windowHandle()->isExposed()) {
+        exposedAgain();
+        return QObject::eventFilter(watched, event);
+    }
     QWindow* window = watched == window_ ? window_->windowHandle() : nullptr;
     if (!window)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Show && !watching_) {
         watching_ = true;
+        window->installEventFilter(this);
         connect(window, &QWindow::windowStateChanged, this, &FixedSizeKeeper::statesAsked);
         connect(window, &QWindow::screenChanged, this, &FixedSizeKeeper::screenChanged);
     } else if (event->type() == QEvent::Resize && ownSize_.isValid()) {
@@ -65,6 +83,7 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
         } else if (!filling && window_->size() == ownSize_) {
             window_->setFixedSize(ownSize_);
             ownSize_ = QSize();
+            ownSizeUntold_ = !window->isExposed();
         }
     }
     return QObject::eventFilter(watched, event);

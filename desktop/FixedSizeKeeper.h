@@ -25,8 +25,10 @@ private:
     explicit FixedSizeKeeper(QWidget* window) : QObject(window), window_(window) {}
     void statesAsked(Qt::WindowState state);
     void screenChanged();
+    void exposedAgain();
 
     QWidget* window_;
-    QSize ownSize_;          // the window's own size while it lets the compositor give it another
-    bool watching_ = false;  // the native window's states and screen
+    QSize ownSize_;               // the window's own size while it lets the compositor give it another
+    bool watching_ = false;       // the native window's states, screen and exposure
+    bool ownSizeUntold_ = false;  // back at its own size while hidden: the compositor missed it
 };
