@@ -25,18 +25,20 @@ for step in 1 2 3 4 5; do
     xdotool mousemove --sync $((x0 + 150 - 20 * step)) $((y0 + 550 - 10 * step))
 done
 # The window manager takes the drag once it has read the game's request, which a busy machine may
-# hold up past the pointer's first steps, and a release before that would end no drag. Until the
-# window has followed the pointer the whole way, the pointer steps off its place and back, and the
-# button is let go only then.
+# hold up past the pointer's last step: the window then follows only the pointer's moves after
+# that, and a release before it would end no drag. Until the window has followed the pointer up
+# and left, the pointer goes on a pixel further at each look, and the button is let go only then.
+px=$((x0 + 50)) py=$((y0 + 500))
 followed() {
     window_origin "$win"
-    [ "$X" = $((x1 - 100)) ] && [ "$Y" = $((y1 - 50)) ] && return 0
-    xdotool mousemove --sync $((x0 + 50)) $((y0 + 501)) mousemove --sync $((x0 + 50)) $((y0 + 500))
+    [ "$X" -lt "$x1" ] && [ "$Y" -lt "$y1" ] && return 0
+    px=$((px - 1)) py=$((py - 1))
+    xdotool mousemove --sync "$px" "$py"
     return 1
 }
 ( await "the window to follow the left drag" followed ) 2>/dev/null || {
     window_origin "$win"
-    fail "dragged by (-100, -50) from $x1,$y1, the window stands at $X,$Y"
+    fail "dragged up and left from $x1,$y1, the window stands at $X,$Y"
 }
 xdotool mouseup 1
 moved() { window_origin "$win" && [ "$X" -lt "$x0" ] && [ "$Y" -lt "$y0" ]; }
