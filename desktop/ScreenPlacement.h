@@ -32,9 +32,9 @@ struct ScreenScale {
 QPoint fromDevicePixels(QPoint native, QSize size, const QList<ScreenScale>& screens, const ScreenScale& own);
 
 // Where the X server has a top-level window's top-left corner, in Qt's device-independent pixels,
-// for the window at size; nothing off X11. Qt's own idea of it can be stale once a window manager has taken the window
-// over, and, just after the window has moved onto a screen of another scale, counted from where
-// it was before the move at the new scale.
+// for the window at size; nothing off X11. Qt's own idea of it can be stale once a window manager
+// has taken the window over, and, just after the window has moved onto a screen of another scale,
+// counted from where it was before the move at the new scale.
 std::optional<QPoint> serverPosition(const QWidget* window, QSize size);
 
 // The centre of a window as the window system has it.
