@@ -39,7 +39,7 @@ void FixedSizeKeeper::screenChanged() {
     // Qt may have counted the window's place from where it stood before the window manager moved
     // it, at the new scale: asked from there, the window would jump back, or twice as far from
     // the screen's corner as it is. The place is the X server's.
-    if (const std::optional<QPoint> place = serverPosition(window_))
+    if (const std::optional<QPoint> place = serverPosition(window_, window_->minimumSize()))
         window->setGeometry(QRect(*place, window_->minimumSize()));
     else
         window->resize(window_->minimumSize());

@@ -19,12 +19,13 @@ QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect& area) {
             std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
 }
 
-QPoint fromDevicePixels(QPoint native, const QList<ScreenScale>& screens, const ScreenScale& fallback) {
-    const auto holds = [native](const ScreenScale& screen) {
-        return QRect(screen.geometry.topLeft(), screen.geometry.size() * screen.ratio).contains(native);
+QPoint fromDevicePixels(QPoint native, QSize size, const QList<ScreenScale>& screens, const ScreenScale& own) {
+    const auto holdsCentre = [native, size](const ScreenScale& screen) {
+        const QPoint centre = native + (QPointF(size.width(), size.height()) * screen.ratio / 2).toPoint();
+        return QRect(screen.geometry.topLeft(), screen.geometry.size() * screen.ratio).contains(centre);
     };
-    const auto found = std::find_if(screens.cbegin(), screens.cend(), holds);
-    const ScreenScale& screen = found != screens.cend() ? *found : fallback;
+    const auto found = std::find_if(screens.cbegin(), screens.cend(), holdsCentre);
+    const ScreenScale& screen = holdsCentre(own) || found == screens.cend() ? own : *found;
     const QPoint origin = screen.geometry.topLeft();
     return origin + (QPointF(native - origin) / screen.ratio).toPoint();
 }
@@ -51,7 +52,7 @@ std::optional<QPoint> x11Origin(const QWidget* window) {
 
 }  // namespace
 
-std::optional<QPoint> serverPosition(const QWidget* window) {
+std::optional<QPoint> serverPosition(const QWidget* window, QSize size) {
     const std::optional<QPoint> native = x11Origin(window);
     const QScreen* own = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
     if (!native || !own)
@@ -59,10 +60,10 @@ std::optional<QPoint> serverPosition(const QWidget* window) {
     QList<ScreenScale> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(scaleOf(screen));
-    return fromDevicePixels(*native, screens, scaleOf(own));
+    return fromDevicePixels(*native, size, screens, scaleOf(own));
 }
 
 QPoint windowCentre(const QWidget* window) {
-    const QPoint origin = serverPosition(window).value_or(window->mapToGlobal(QPoint(0, 0)));
+    const QPoint origin = serverPosition(window, window->size()).value_or(window->mapToGlobal(QPoint(0, 0)));
     return origin + QPoint(window->width() / 2, window->height() / 2);
 }

@@ -25,7 +25,7 @@ bool ServerPosition::eventFilter(QObject* watched, QEvent* event) {
 
 void ServerPosition::check() {
     QWindow* native = window_->windowHandle();
-    const std::optional<QPoint> onServer = serverPosition(window_);
+    const std::optional<QPoint> onServer = serverPosition(window_, window_->size());
     // A move to where the window already is: Qt takes the place from it at once, and the window
     // manager, asked for no change on the screen, makes none.
     if (native && onServer && native->geometry().topLeft() != *onServer)

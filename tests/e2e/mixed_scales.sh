@@ -5,7 +5,9 @@
 # Under a window manager (openbox), on two monitors side by side, the right one at twice the
 # scale: the hut dragged onto the denser monitor takes its size there, with its outline inside
 # the window, and dragged back takes its own size again, on the screen. Ten times there and back,
-# each drag sideways only: the hut's top stays where it was, on either monitor.
+# each drag sideways only: the hut's top stays where it was, on either monitor. And once let go
+# across the line between the monitors, its corner on the left one and its centre on the denser:
+# whole there too, where it takes that monitor's scale.
 source "$(dirname "$0")/../../scripts/x-test-lib.sh"
 
 [ -n "${SYROKOT_OUTLINE:-}" ] || fail "SYROKOT_OUTLINE must name the program that prints the hut's outline"
@@ -121,4 +123,8 @@ for trip in $(seq 1 "$TRIPS"); do
     drag_by $((40 - GX))
     await_hut "drag $trip back" whole_at_own_size
 done
-echo "mixed_scales: $TRIPS drags there and back, each whole"
+drag_by $((MONITOR_WIDTH - 40 - GX))
+await_hut "the drag across the line between the monitors" whole_at_twice
+drag_by $((40 - GX))
+await_hut "the drag back from across the line" whole_at_own_size
+echo "mixed_scales: $TRIPS drags there and back and one across the line, each whole"
