@@ -82,10 +82,11 @@ stop_x() {
 # the probe named by SYROKOT_WM_PROBE maps a window of its own, asking again until the window
 # manager has taken it in.
 await_wm() {
+    local left
     await "$1 to manage the screen" wm_running
     [ -x "${SYROKOT_WM_PROBE:-}" ] || fail "SYROKOT_WM_PROBE names no probe of the window manager"
-    timeout $((E2E_DEADLINE - EPOCHSECONDS)) "$SYROKOT_WM_PROBE" ||
-        fail "$1 took no window in when the test's time ran out"
+    left=$((E2E_DEADLINE - EPOCHSECONDS))
+    ((left > 0)) && timeout "$left" "$SYROKOT_WM_PROBE" || fail "$1 took no window in when the test's time ran out"
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
