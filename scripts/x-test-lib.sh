@@ -77,8 +77,17 @@ stop_x() {
     wait "$E2E_X_PID" 2>/dev/null || true
 }
 
-# Waits until a window manager ($1 names it) manages the screen.
-await_wm() { await "$1 to manage the screen" wm_running; }
+# Waits until a window manager ($1 names it) manages the screen and takes windows in. It claims
+# the screen before it is ready for windows, and one mapped in between may never be taken in:
+# the probe named by SYROKOT_WM_PROBE maps a window of its own, asking again until the window
+# manager has taken it in.
+await_wm() {
+    local left
+    await "$1 to manage the screen" wm_running
+    [ -x "${SYROKOT_WM_PROBE:-}" ] || fail "SYROKOT_WM_PROBE names no probe of the window manager"
+    left=$((E2E_DEADLINE - EPOCHSECONDS))
+    ((left > 0)) && timeout "$left" "$SYROKOT_WM_PROBE" || fail "$1 took no window in when the test's time ran out"
+}
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Starts an accessibility bus of the test's own and waits until it is claimed. Its socket goes into a

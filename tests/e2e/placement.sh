@@ -51,10 +51,12 @@ open_dialog() {
     DLG=$(wait_window 'Что это такое ?')
 }
 
+# Closes the dialog as its close button does, through the window manager: a close key would
+# need the focus, which a busy window manager may give late.
 close_dialog() {
     xdotool key --window "$DLG" Escape  # stays open: the dialog has no cancel button
-    xdotool windowactivate --sync "$DLG" 2>/dev/null || true
-    xdotool key alt+F4
+    [ -x "${SYROKOT_CLOSE_REQUEST:-}" ] || fail "SYROKOT_CLOSE_REQUEST names no program"
+    "$SYROKOT_CLOSE_REQUEST" "$DLG" || fail "the request to close the dialog was not sent"
     dialog_gone() { ! xdotool search --onlyvisible --name '^Что это такое \?$' >/dev/null 2>&1; }
     ( await "the dialog to close" dialog_gone ) 2>/dev/null || fail "the dialog did not close"
 }
