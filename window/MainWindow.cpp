@@ -488,7 +488,7 @@ void MainWindow::takeHutForScreen() {
     shapeWindowToHut(windowHandle(), hut);
     // At the game's own size the hut is painted through its colour table where it lies in the
     // program, and the window holds no 2.2 MB copy of it in four bytes a pixel. Looking up each
-    // pixel costs time: a paint of the whole window took about 2.1 ms, against 1.3 ms from such
+    // pixel costs time: a paint of the whole window took about 2.2 ms, against 1.2 ms from such
     // a copy; the small paints under a moving figure keep a run within its pauses all the same.
     // Twice as large the hut is decoded anyway, and converted once to the backing store's form,
     // so that four times as many pixels are copied rather than looked up.
