@@ -50,8 +50,9 @@ QImage decodePicture(std::string_view name, qreal devicePixelRatio = 1.0);
 
 // The hut cut out of its ground (cutOut with the window's outline colour and tolerance), as the
 // window paints it and takes its outline from. Not kept. At the game's own size it is the ready
-// form compiled in, premultiplied ARGB, used where it lies: nothing is decoded, converted or
-// copied. Twice as large it is decoded and cut. Throws ResourceError when the hut is missing.
+// form compiled in, one byte a pixel with the cut-away colours of its table transparent, used
+// where it lies: nothing is decoded, converted or copied. Twice as large it is decoded and cut.
+// Throws ResourceError when the hut is missing.
 QImage cutOutHut(qreal devicePixelRatio = 1.0);
 
 class Pictures {

@@ -486,10 +486,16 @@ void MainWindow::prepareFigureFrames() {
 void MainWindow::takeHutForScreen() {
     const QImage hut = art::cutOutHut(devicePixelRatioF());
     shapeWindowToHut(windowHandle(), hut);
-    // Painted in the backing store's own form, the hut is copied and never converted: a paint
-    // of the whole window then takes a fraction of a millisecond. At the game's own size it
-    // comes in that form and is painted where it lies in the program, with no copy of its own.
-    background_ = hut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // At the game's own size the hut is painted through its colour table where it lies in the
+    // program, and the window holds no 2.2 MB copy of it in four bytes a pixel. Looking up each
+    // pixel costs time: a paint of the whole window took about 2.2 ms, against 1.2 ms from such
+    // a copy; the small paints under a moving figure keep a run within its pauses all the same.
+    // Twice as large the hut is decoded anyway, and converted once to the backing store's form,
+    // so that four times as many pixels are copied rather than looked up.
+    if (art::renderingScale(devicePixelRatioF()) == 1)
+        background_ = hut;
+    else
+        background_ = hut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void MainWindow::followScreen() {

@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
             const QImage hut = artgen::hut(scale);
             writePicture(hut, pictures + "/IZBA" + suffix + ".png");
             if (scale == 1) {
-                // In the form the window paints it from, which then needs no copy of its own.
+                // Cut out and kept in its colour table, one byte a pixel: the window paints it
+                // through the table, with no copy of its own.
                 const QImage cut = art::cutOut(hut, core::layout::kOutlineKeyColour, core::layout::kOutlineTolerance);
-                writeBytes(art::readyPictureBytes(cut.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
-                           ready + "/IZBA.ready");
+                writeBytes(art::readyPictureBytes(cut), ready + "/IZBA.ready");
             }
             for (const char* name : {"M1", "M2", "N1", "N2"})
                 writePicture(artgen::credit(name, scale), pictures + "/" + name + suffix + ".png");

@@ -517,15 +517,21 @@ void PicturesTest::keyedFramesAreKeptOnceAskedFor() {
                                      layout::kOutlineTolerance)));
 }
 
-// The hut the window paints at its own size is compiled in ready to paint: exactly what cutting
-// the stored picture makes, painted where it lies in the program.
+// The hut the window paints at its own size is compiled in ready to paint, one byte a pixel with
+// its colour table: exactly what cutting the stored picture makes, the cut-away entries
+// transparent, used where it lies in the program.
 void PicturesTest::theHutIsReadyToPaintAtItsOwnSize() {
+    namespace layout = core::layout;
     const QImage hut = art::cutOutHut();
-    QCOMPARE(hut.format(), QImage::Format_ARGB32_Premultiplied);  // the window paints it as it is
+    QCOMPARE(hut.format(), QImage::Format_Indexed8);
+    const QImage cut = art::cutOut(art::decodePicture("IZBA"), layout::kOutlineKeyColour, layout::kOutlineTolerance);
+    QCOMPARE(hut.colorTable(), cut.colorTable());
+    QCOMPARE(hut, cut);             // each pixel's colour, through the tables
+    QCOMPARE(hut.pixel(0, 0), 0u);  // the ground's corner is cut away
     const QResource resource(QStringLiteral(":/ready/IZBA.ready"));
     QVERIFY(resource.isValid());
-    QCOMPARE(hut.constBits(), resource.data() + 20);
-    QCOMPARE(art::cutOutHut().constBits(), hut.constBits());  // asked again, nothing is made anew
+    QCOMPARE(hut.constBits(), resource.data() + 20 + 256 * 4);  // after the header and the table
+    QCOMPARE(art::cutOutHut().constBits(), hut.constBits());    // asked again, nothing is made anew
 }
 
 void PicturesTest::hutOutlineCutsOnlyTheWhiteGround() {
