@@ -8,6 +8,8 @@ export LC_ALL=C.UTF-8
 
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+# The signal that ends a process of E2E_PIDS, for one that TERM does not end; TERM for the rest.
+declare -A E2E_STOP_SIGNAL=()
 # The game also reads a player's own word list: whoever runs the tests keeps theirs out of them.
 export XDG_DATA_HOME="$E2E_TMP/data"
 E2E_SCREEN=(1280 1024)  # width and height of the private X server's screen
@@ -18,7 +20,7 @@ E2E_ROOT=-br            # its root window: black (-br) or white (-wr)
 e2e_cleanup() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+        kill -"${E2E_STOP_SIGNAL[${E2E_PIDS[i]}]:-TERM}" "${E2E_PIDS[i]}" 2>/dev/null || true
         wait "${E2E_PIDS[i]}" 2>/dev/null || true
     done
     if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi

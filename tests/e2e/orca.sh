@@ -71,6 +71,10 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$ORCA_LOG" >"$E2E_TMP/orca.out" 2>&1 &
 ORCA_PID=$!
 E2E_PIDS+=("$ORCA_PID")
+# Orca's own handler of TERM runs only when its main loop gives Python a turn, which a loop
+# waiting on its sockets may never do: once the game had ended, an Orca stayed up for good, and the
+# test with it. The test needs nothing of Orca's goodbye.
+E2E_STOP_SIGNAL[$ORCA_PID]=KILL
 orca_started() {
     grep -qa "Starting ATSPI registry" "$ORCA_LOG" 2>/dev/null && return 0
     kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at start: $(tail -n 5 "$E2E_TMP/orca.out")"
