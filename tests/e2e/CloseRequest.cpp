@@ -6,12 +6,11 @@
 // window's program to close it. Unlike a close key, the request needs no focus: it reaches the
 // window manager whichever window has the focus, and nothing can take it on the way.
 
-#include <xcb/xcb.h>
+#include "XcbClient.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -32,25 +31,20 @@ int main(int argc, char** argv) {
     if (*argv[1] == '\0' || *end != '\0' || id == 0 || id > UINT32_MAX)
         return fail("WINDOW is not a window's number");
     const auto window = static_cast<xcb_window_t>(id);
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection))
+    const auto [connection, screen] = e2e::connectToDisplay();
+    if (!connection)
         return fail("cannot connect to the X server");
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const char* name = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    if (!atom)
+    const xcb_atom_t closeWindow = e2e::internAtom(connection, "_NET_CLOSE_WINDOW");
+    if (closeWindow == XCB_ATOM_NONE)
         return fail("cannot name _NET_CLOSE_WINDOW");
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom->atom;
+    message.type = closeWindow;
     message.data.data32[0] = XCB_CURRENT_TIME;
     message.data.data32[1] = kFromPager;
-    std::free(atom);
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));

@@ -5,12 +5,11 @@
 // known on screen 0 of $DISPLAY ("_NET_WM_CM_S0"), prints "ready" once it holds it, and holds it
 // until it is ended. It composites nothing: the tests only need the game to see one running.
 
-#include <xcb/xcb.h>
+#include "XcbClient.h"
 
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -22,25 +21,20 @@ int fail(const char* why) {
 }  // namespace
 
 int main() {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection))
+    const auto [connection, screen] = e2e::connectToDisplay();
+    if (!connection)
         return fail("cannot connect to the X server");
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t owner = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    const char* name = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    if (!atom)
+    const xcb_atom_t selection = e2e::internAtom(connection, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE)
         return fail("cannot name the selection");
-    xcb_set_selection_owner(connection, owner, atom->atom, XCB_CURRENT_TIME);
+    xcb_set_selection_owner(connection, owner, selection, XCB_CURRENT_TIME);
     xcb_get_selection_owner_reply_t* held =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
     const bool holds = held && held->owner == owner;
     std::free(held);
-    std::free(atom);
     if (!holds)
         return fail("another client holds the selection");
     std::puts("ready");

@@ -7,14 +7,14 @@
 // manager takes a window that leaves its pings unanswered for seconds for a frozen one, and offers
 // to kill it.
 
+#include "XcbClient.h"
+
 #include <poll.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,14 +27,6 @@ constexpr int kAnswerTimeoutMs = 3000;  // a ping unanswered this long counts as
 int fail(const char* why) {
     std::fprintf(stderr, "syrokot-ping-probe: %s\n", why);
     return 1;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
 }
 
 double millisecondsSince(Clock::time_point start) {
@@ -90,16 +82,16 @@ int main(int argc, char** argv) {
     const int duration = std::atoi(argv[2]);
     if (duration <= 0)
         return fail("the time to ping for must be a number of milliseconds above 0");
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection))
+    const auto [connection, screen] = e2e::connectToDisplay();
+    if (!connection)
         return fail("cannot connect to the X server");
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = screen->root;
     // The answers come as messages to the root window, for whoever watches its structure (or,
     // as a window manager does, redirects its substructure).
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    const Pinger pinger{connection, root, window, atom(connection, "WM_PROTOCOLS"), atom(connection, "_NET_WM_PING")};
+    const Pinger pinger{connection, root, window, e2e::internAtom(connection, "WM_PROTOCOLS"),
+                        e2e::internAtom(connection, "_NET_WM_PING")};
 
     const Clock::time_point start = Clock::now();
     int answered = 0, unanswered = 0;

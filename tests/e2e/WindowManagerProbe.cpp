@@ -8,8 +8,9 @@
 // unmapped for good. So the probe asks again each time a tenth of a second has passed without an
 // answer; once its window is taken in, the window manager takes in the tests' windows too.
 
+#include "XcbClient.h"
+
 #include <poll.h>
-#include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -25,14 +26,6 @@ int fail(const char* why) {
     return 1;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-}
-
 bool takenIn(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t wmState) {
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 2), nullptr);
@@ -44,12 +37,10 @@ bool takenIn(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t wmSta
 }  // namespace
 
 int main() {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection))
+    const auto [connection, screen] = e2e::connectToDisplay();
+    if (!connection)
         return fail("cannot connect to the X server");
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    const xcb_atom_t wmState = e2e::internAtom(connection, "WM_STATE");
     if (wmState == XCB_ATOM_NONE)
         return fail("cannot name WM_STATE");
 
